@@ -1,0 +1,68 @@
+#include <cstdlib>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
+#include "engine/resources/Resources.h"
+#include "support/EngineTest.h"
+
+namespace kolbrix {
+namespace {
+
+constexpr AudioClip kThreeSeconds{"countDownStart"};
+
+using AudioTest = EngineTest;
+
+TEST_F(AudioTest, ASilentSourcePlaysForTheClipsLengthInRealTimeNotCountingPauses) {
+    auto& source = scene->Add<AudioSource>();
+    source.clip = kThreeSeconds;
+    Time::SetScale(0);
+    source.Play();
+    RunFor(2);
+    source.Pause();
+    EXPECT_FALSE(source.IsPlaying());
+    RunFor(5);
+    source.Play();
+    RunFor(0.9);
+    EXPECT_TRUE(source.IsPlaying());
+    RunFor(0.2);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(Service<Audio>().TimesPlayed(kThreeSeconds), 1);
+
+    source.loop = true;
+    source.Play();
+    RunFor(10);
+    EXPECT_TRUE(source.IsPlaying());
+    scene->SetActive(false);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, AMissingClipIsAProblemAndLeavesTheSourceIdle) {
+    auto& source = scene->Add<AudioSource>();
+    source.clip = {"noSuchClip"};
+    source.loop = true;
+    source.Play();
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_THAT(TakeProblems(), testing::ElementsAre("missing sound noSuchClip"));
+}
+
+TEST_F(AudioTest, TheMixerDecodesAndStreamsTheBakedClipsAndDoesWithoutADevice) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    EXPECT_EQ(Mixer::Open(), nullptr);
+
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::unique_ptr<Mixer> mixer = Mixer::Open();
+    ASSERT_NE(mixer, nullptr);
+    const auto play = [&](int channel, const std::string& name) {
+        const std::string file = Resources::Locate("audio/" + name + ".ogg").value_or("");
+        return mixer->Play(channel, file, Service<Audio>().Length({name}), /*loop=*/true, 1);
+    };
+    EXPECT_TRUE(play(0, "tapButton"));
+    EXPECT_TRUE(play(8, "menuMusic"));
+    EXPECT_TRUE(play(9, "gameMusic"));
+    EXPECT_TRUE(play(9, "crowd1Ambience"));
+    EXPECT_FALSE(mixer->Play(1, "no-such-file.ogg", 1, /*loop=*/false, 1));
+}
+
+}  // namespace
+}  // namespace kolbrix
