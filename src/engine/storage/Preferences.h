@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/storage/DataFolderLock.h"
+
+namespace kolbrix {
+
+/// The key-value store that outlives a run: `preferences.db` in the data folder. An engine service, which holds the
+/// folder's lock. Every write is committed before it returns, so there is nothing to flush; a write that fails changes
+/// nothing, is logged, and returns false.
+class Preferences {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    /// One change of a transaction. Without a value it deletes the key.
+    struct Change {
+        std::string key;
+        std::optional<Value> value;
+    };
+
+    /// Both throw a `FatalError` when the folder is in use or unusable, or the database is damaged.
+    Preferences();
+    explicit Preferences(const std::string& dataFolder);
+    ~Preferences();
+
+    static Preferences& Get();
+
+    bool HasKey(std::string_view key) const;
+
+    /// A key that is missing, or holds another type, reads as the fallback.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0.0F) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+    bool SetInt(std::string_view key, int value);
+    bool SetFloat(std::string_view key, float value);
+    bool SetString(std::string_view key, std::string_view value);
+    bool DeleteKey(std::string_view key);
+    bool DeleteAll();
+
+    /// Makes all of the changes or none, even if the power fails half way.
+    bool Apply(const std::vector<Change>& changes);
+
+    /// Has the database refuse writes, as it would on a full disk, so that tests can see what callers do then.
+    void FailWrites(bool fail);
+
+private:
+    struct Database;
+
+    bool Write(const Change& change);
+    bool Checked(bool succeeded);
+
+    DataFolderLock lock_;
+    std::unique_ptr<Database> database_;
+};
+
+}  // namespace kolbrix

@@ -1,0 +1,96 @@
+#include <filesystem>
+#include <fstream>
+
+#include <sqlite3.h>
+
+#include "engine/base/Log.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/Preferences.h"
+#include "support/EngineTest.h"
+
+namespace kolbrix {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class StorageTest : public EngineTest {
+protected:
+    std::string PathOf(const std::string& name) const { return dataFolder.Path() + "/" + name; }
+
+    /// Asks the file as an outside tool would, while the game has it open.
+    std::string Ask(const char* sql) const {
+        sqlite3* database = nullptr;
+        sqlite3_open(PathOf("preferences.db").c_str(), &database);
+        std::string answer;
+        const auto keep = [](void* text, int, char** values, char**) {
+            *static_cast<std::string*>(text) += std::string(values[0]) + ';';
+            return 0;
+        };
+        sqlite3_exec(database, sql, keep, &answer, nullptr);
+        sqlite3_close(database);
+        return answer;
+    }
+};
+
+TEST_F(StorageTest, ValuesAreWrittenThroughWithTheirTypesAndSurviveARelaunch) {
+    const std::string hostile("'); DROP TABLE preferences;--\0ñ", 32);
+    ASSERT_TRUE(Preferences::Get().Apply({{"a", -7}, {"b", 1.0F}, {"c", "12"}, {"d", ""}, {hostile, hostile}}));
+    EXPECT_EQ(Ask("SELECT typeof(value) FROM preferences WHERE key >= 'a' ORDER BY key"), "integer;real;text;text;");
+    EXPECT_EQ(Ask("PRAGMA journal_mode"), "wal;");
+
+    Relaunch();
+    Preferences& preferences = Preferences::Get();
+    EXPECT_EQ(preferences.GetInt("a"), -7);
+    EXPECT_EQ(preferences.GetFloat("b"), 1.0F);
+    EXPECT_EQ(preferences.GetString("d", "missing"), "");
+    EXPECT_EQ(preferences.GetString(hostile), hostile);
+    EXPECT_EQ(preferences.GetInt("c", 5), 5) << "a text is no number";
+
+    preferences.DeleteKey("a");
+    EXPECT_FALSE(preferences.HasKey("a"));
+    EXPECT_TRUE(preferences.HasKey("b"));
+    preferences.DeleteAll();
+    EXPECT_FALSE(preferences.HasKey("b"));
+}
+
+TEST_F(StorageTest, AFailedWriteSaysSoAndChangesNothing) {
+    Preferences& preferences = Preferences::Get();
+    preferences.SetInt("gold", 1);
+    preferences.FailWrites(true);
+    EXPECT_FALSE(preferences.SetInt("gold", 2));
+    EXPECT_FALSE(preferences.DeleteAll());
+    EXPECT_FALSE(preferences.Apply({{"gold", 3}}));
+    preferences.FailWrites(false);
+
+    Ask("CREATE TRIGGER trip BEFORE INSERT ON preferences WHEN NEW.key = 'bad' BEGIN SELECT RAISE(ABORT, 'no'); END");
+    EXPECT_FALSE(preferences.Apply({{"gold", 4}, {"bad", 0}}));
+    EXPECT_EQ(preferences.GetInt("gold"), 1);
+    EXPECT_TRUE(preferences.Apply({{"gold", std::nullopt}, {"gems", 5}}));
+    EXPECT_EQ(Ask("SELECT key FROM preferences"), "gems;");
+}
+
+TEST_F(StorageTest, AFolderThatIsTakenUnusableOrDamagedIsRefusedByName) {
+    Preferences::Get();
+    EXPECT_THAT([&] { Preferences second(dataFolder.Path()); }, ThrowsMessage<FatalError>(HasSubstr("another copy")));
+
+    ASSERT_TRUE(ReplaceFile(PathOf("file"), "not a folder"));
+    EXPECT_THAT([&] { Preferences below(PathOf("file/x")); }, ThrowsMessage<FatalError>(HasSubstr(PathOf("file/x"))));
+
+    ASSERT_TRUE(ReplaceFile(PathOf("bad/preferences.db"), std::string(4096, 'x')));
+    EXPECT_THAT([&] { Preferences damaged(PathOf("bad")); }, ThrowsMessage<FatalError>(HasSubstr("preferences.db")));
+}
+
+TEST_F(StorageTest, AFileThatCannotBeReplacedKeepsItsOldContent) {
+    ASSERT_TRUE(ReplaceFile(PathOf("state"), "a longer first"));
+    ASSERT_TRUE(ReplaceFile(PathOf("state"), "second"));
+    std::filesystem::create_directory(PathOf("state.new"));
+    EXPECT_FALSE(ReplaceFile(PathOf("state"), "third"));
+
+    std::string content;
+    std::getline(std::ifstream(PathOf("state")), content);
+    EXPECT_EQ(content, "second");
+}
+
+}  // namespace
+}  // namespace kolbrix
