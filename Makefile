@@ -1,0 +1,45 @@
+# The front door: each target installs the Debian packages it lacks, then drives CMake.
+#
+#   make run ARGS=--fullscreen    build the game and play it
+#   make test PRESET=sanitize     run the tests, under any preset of CMakePresets.json
+#   make bench                    run the benchmarks
+#   make lint                     check the formatting, then run clang-tidy
+
+PRESET ?= default
+JOBS ?= $(shell nproc)
+BUILD := $(if $(filter sanitize,$(PRESET)),build-sanitize,build)
+SOURCES = $(shell find $(wildcard src tests bench bake) -name '*.h' -o -name '*.cpp')
+
+MAKEFLAGS += --no-print-directory
+.PHONY: all run test bench lint format clean configure
+.NOTPARALLEL:
+
+all: configure
+	cmake --build --preset $(PRESET) -j $(JOBS)
+
+run: configure
+	cmake --build --preset $(PRESET) -j $(JOBS) --target kolbrix assets
+	$(BUILD)/kolbrix $(ARGS)
+
+test: packages-test all
+	ctest --preset $(PRESET) -j $(JOBS) $(ARGS)
+
+bench: configure
+	cmake --build --preset $(PRESET) -j $(JOBS) --target kolbrix-bench assets
+	$(BUILD)/kolbrix-bench $(ARGS)
+
+lint: packages-lint configure
+	@clang-format --dry-run --Werror $(SOURCES)
+	run-clang-tidy -quiet -j $(JOBS) -p $(BUILD) '^$(CURDIR)/(src|bake)/'
+
+format: packages-lint
+	@clang-format -i $(SOURCES)
+
+clean:
+	rm -rf build build-sanitize
+
+configure: packages-build
+	cmake --preset $(PRESET)
+
+packages-%:
+	@cmake/install-packages.sh $*
