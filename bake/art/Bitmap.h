@@ -15,14 +15,14 @@ struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
-// A picture in memory, with straight alpha and its rows from the top.
+/// A picture in memory, with straight alpha and its rows from the top.
 class Bitmap {
 public:
     Bitmap() = default;
     Bitmap(int width, int height) : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height) {}
 
     static Bitmap Load(const std::string& path);
-    // Writes a PNG file, making its folder if need be.
+    /// Writes a PNG file, making its folder if need be.
     void Save(const std::string& path) const;
 
     int Width() const { return width_; }
@@ -30,16 +30,16 @@ public:
     Pixel& At(int x, int y) { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
     const Pixel& At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
 
-    // The visible pixels and one more all round, so that a turned sprite keeps a soft edge. Never empty.
+    /// The visible pixels and one more all round, so that a turned sprite keeps a soft edge. Never empty.
     PixelRect VisibleBounds() const;
     Bitmap Cropped(const PixelRect& rect) const;
     void Paste(const Bitmap& source, int left, int top);
 
-    // A copy with a transparent border, or with one that repeats the edge pixels.
+    /// A copy with a transparent border, or with one that repeats the edge pixels.
     Bitmap Padded(int border) const;
     Bitmap Extruded(int border) const;
 
-    // Gives the transparent pixels near a drawing its colours; filtering would otherwise mix black into its edge.
+    /// Gives the transparent pixels near a drawing its colours; filtering would otherwise mix black into its edge.
     void BleedColours(int distance);
 
 private:

@@ -7,7 +7,7 @@
 
 namespace kolbrix::bake {
 
-// One baked drawing. docs/art.md gives the meaning of the fields.
+/// One baked drawing. docs/art.md gives the meaning of the fields.
 struct Entry {
     std::string name;
     std::string sheet;
@@ -20,14 +20,14 @@ struct Entry {
     std::optional<std::array<double, 4>> slice;
 };
 
-// What one step of the bake hands to the next.
+/// What one step of the bake hands to the next.
 using Manifest = std::vector<Entry>;
 
-// The entries of all the files. A name that occurs twice is an error.
+/// The entries of all the files. A name that occurs twice is an error.
 Manifest ReadManifests(const std::vector<std::string>& paths);
 void WriteManifest(const Manifest& manifest, const std::string& path);
 
-// Writes the table that the game looks its sprites up in.
+/// Writes the table that the game looks its sprites up in.
 void WriteIndex(const Manifest& manifest, const std::string& path);
 
 }  // namespace kolbrix::bake
