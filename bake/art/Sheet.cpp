@@ -169,11 +169,27 @@ Bitmap Trim(const Bitmap& whole, Entry& entry) {
     return whole.Cropped(kept);
 }
 
-Manifest Bake(const std::string& path, const std::string& looseFolder, const std::string& assetFolder) {
+pugi::xml_document LoadXml(const std::filesystem::path& path) {
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_file(path.c_str(), pugi::parse_default | pugi::parse_ws_pcdata);
-    if (!parsed) throw std::runtime_error(parsed.description() + (" at byte " + std::to_string(parsed.offset)));
+    if (parsed) return document;
+    throw std::runtime_error(parsed.description() + (" at byte " + std::to_string(parsed.offset)) + " of " +
+                             path.filename().string());
+}
+
+// The renderer passes over an include that it cannot read, and the drawings would come out with holes.
+void CheckIncludes(const pugi::xml_document& document, const std::filesystem::path& path) {
+    for (const pugi::xpath_node& include : document.select_nodes("//*[local-name() = 'include']")) {
+        const std::string target = include.node().attribute("href").value();
+        if (!StaysInsideFolder(target)) throw std::runtime_error("the include " + target + " leaves the folder");
+        LoadXml(path.parent_path() / target);
+    }
+}
+
+Manifest Bake(const std::string& path, const std::string& looseFolder, const std::string& assetFolder) {
+    const pugi::xml_document document = LoadXml(path);
     if (!document.child("svg")) throw std::runtime_error("the root is not an <svg>");
+    CheckIncludes(document, path);
 
     const std::vector<Drawing> drawings = IsolateDrawings(document.child("svg"));
     const GOwner<RsvgHandle> renderer = OpenRenderer(document, path);

@@ -74,7 +74,8 @@ TEST_F(BakeArtTest, ABadSheetEndsWithOneLineThatNamesTheCause) {
         {Drawing("data-sprite='A' data-pivot='1'"), "data-pivot"},
         {Drawing("data-sprite='A' data-slice='30 0 30 0'"), "slices"},
         {Drawing("data-sprite='A' data-scale='1e9'"), "pixels a side"},
-        {"<include xmlns='http://www.w3.org/2001/XInclude' href='_gone.svg'/>" + Drawing("data-sprite='A'"), ""},
+        {"<include xmlns='http://www.w3.org/2001/XInclude' href='_gone.svg'/>" + Drawing("data-sprite='A'"),
+         "_gone.svg"},
     };
     for (const auto& [drawings, cause] : cases) {
         EXPECT_THAT(Bake(drawings), testing::AllOf(testing::HasSubstr("sheet.svg"), testing::HasSubstr(cause)));
