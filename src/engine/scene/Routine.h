@@ -45,8 +45,10 @@ public:
 
     struct promise_type {
         promise_type() = default;
-        template <class... Rest>
-        explicit promise_type(const Object& self, Rest&... /*rest*/) : subject(self.Id()) {}
+        // Keep this very form: g++ 12 passes over `const Object&` and `Self&&` here without a word.
+        template <class Self, class... Rest>
+            requires std::derived_from<std::remove_cvref_t<Self>, Object>
+        explicit promise_type(Self& self, Rest&... /*rest*/) : subject(self.Id()) {}
 
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
