@@ -28,15 +28,16 @@ bench: configure
 	cmake --build --preset $(PRESET) -j $(JOBS) --target kolbrix-bench assets
 	$(BUILD)/kolbrix-bench $(ARGS)
 
-lint: packages-lint configure
+lint: packages-lint packages-build
 	@clang-format --dry-run --Werror $(SOURCES)
-	run-clang-tidy -quiet -j $(JOBS) -p $(BUILD) '^$(CURDIR)/(src|bake)/'
+	cmake --preset lint
+	run-clang-tidy-16 -quiet -j $(JOBS) -p build-lint -extra-arg=-w '^$(CURDIR)/(src|bake)/'
 
 format: packages-lint
 	@clang-format -i $(SOURCES)
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-lint
 
 configure: packages-build
 	cmake --preset $(PRESET)
