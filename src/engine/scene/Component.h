@@ -8,6 +8,10 @@
 
 namespace kolbrix {
 
+class Graphic;
+class PointerHandler;
+struct Placement;
+
 /// A behaviour on a node, which owns it. Made with `Node::Add`; the constructor must not touch the node.
 ///
 /// When a tree of nodes first becomes active, all its components get `Awake`, parents first, and then all get
@@ -51,6 +55,12 @@ public:
     /// destroyed.
     Task Invoke(float seconds, Action action);
     void CancelInvokes();
+
+    // How a running component takes part in the stage's walk down the tree.
+    /// May arrange the node's children or change what they inherit. Must not add, move or destroy nodes.
+    virtual void Place(Placement& /*placement*/) {}
+    virtual Graphic* AsGraphic() { return nullptr; }
+    virtual PointerHandler* AsPointerHandler() { return nullptr; }
 
 protected:
     virtual void Awake() {}

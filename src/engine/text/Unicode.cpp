@@ -1,88 +1,72 @@
 #include "engine/text/Unicode.h"
 
-#include <cstdint>
-#include <cstdlib>
-#include <memory>
+#include <algorithm>
+#include <array>
 
-#include <iconv.h>
 #include <utf8proc.h>
 
-namespace kolbrix::unicode {
+namespace kolbrix {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-constexpr std::size_t kLongestCharacter = 4;
-
-const utf8proc_uint8_t* Bytes(std::string_view text) {
-    return reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+char32_t Upper(char32_t character) {
+    return static_cast<char32_t>(utf8proc_toupper(static_cast<utf8proc_int32_t>(character)));
 }
 
-std::string Normalize(std::string_view text, utf8proc_option_t form) {
-    const std::string valid = Encode(Decode(text));
-    utf8proc_uint8_t* bytes = nullptr;
-    const utf8proc_ssize_t length = utf8proc_map(Bytes(valid), std::ssize(valid), &bytes, form);
-    const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owner(bytes, std::free);
-    if (length < 0) throw std::bad_alloc();
-    return {bytes, bytes + length};
+char32_t Lower(char32_t character) {
+    return static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(character)));
+}
+
+bool IsInWord(char32_t character) {
+    const utf8proc_category_t category = utf8proc_category(static_cast<utf8proc_int32_t>(character));
+    return character == U'\'' || (category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_NO);
+}
+
+void Capitalise(std::u32string::iterator first, std::u32string::iterator last) {
+    std::transform(first, last, first, Lower);
+    if (first != last) *first = Upper(*first);
+}
+
+void CapitaliseWords(std::u32string& text) {
+    for (auto word = std::ranges::find_if(text, IsInWord); word != text.end();) {
+        const auto end = std::find_if_not(word, text.end(), IsInWord);
+        if (std::any_of(word, end, [](char32_t letter) { return Upper(letter) != letter; })) Capitalise(word, end);
+        word = std::find_if(end, text.end(), IsInWord);
+    }
 }
 
 }  // namespace
 
-std::u32string Decode(std::string_view text) {
+std::u32string DecodeUtf8(std::string_view text) {
     std::u32string characters;
+    characters.reserve(text.size());
     while (!text.empty()) {
-        utf8proc_int32_t character = 0;
-        const utf8proc_ssize_t length = utf8proc_iterate(Bytes(text), std::ssize(text), &character);
-        characters += length > 0 ? static_cast<char32_t>(character) : kReplacement;
-        text.remove_prefix(length > 0 ? length : 1);
+        utf8proc_int32_t code = 0;
+        const auto length =
+            utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &code);
+        characters += length > 0 ? static_cast<char32_t>(code) : U'\uFFFD';
+        text.remove_prefix(length > 0 ? static_cast<std::size_t>(length) : 1);
     }
     return characters;
 }
 
-std::string Encode(std::u32string_view characters) {
+std::string EncodeUtf8(std::u32string_view characters) {
     std::string text;
     for (const char32_t character : characters) {
-        utf8proc_uint8_t bytes[kLongestCharacter];
-        text.append(bytes, bytes + utf8proc_encode_char(static_cast<utf8proc_int32_t>(character), bytes));
+        std::array<utf8proc_uint8_t, 4> bytes{};
+        const auto length = utf8proc_encode_char(static_cast<utf8proc_int32_t>(character), bytes.data());
+        text.append(bytes.begin(), bytes.begin() + length);
     }
     return text;
 }
 
-std::string_view CategoryOf(char32_t character) {
-    return utf8proc_category_string(static_cast<utf8proc_int32_t>(character));
+std::string ChangeCase(std::string_view text, LetterCase letterCase) {
+    if (letterCase == LetterCase::Unchanged) return std::string(text);
+    std::u32string characters = DecodeUtf8(text);
+    if (letterCase == LetterCase::Upper) std::ranges::transform(characters, characters.begin(), Upper);
+    if (letterCase == LetterCase::Lower) std::ranges::transform(characters, characters.begin(), Lower);
+    if (letterCase == LetterCase::UpperFirst) Capitalise(characters.begin(), characters.end());
+    if (letterCase == LetterCase::Title) CapitaliseWords(characters);
+    return EncodeUtf8(characters);
 }
 
-bool IsLetterOrDigit(char32_t character) {
-    const std::string_view category = CategoryOf(character);
-    return category.starts_with('L') || category == "Nd";
-}
-
-std::string KeepIf(std::string_view text, const std::function<bool(char32_t)>& keep) {
-    std::u32string characters = Decode(text);
-    std::erase_if(characters, std::not_fn(keep));
-    return Encode(characters);
-}
-
-std::string Decompose(std::string_view text) {
-    return Normalize(text, UTF8PROC_DECOMPOSE);
-}
-
-std::string Compose(std::string_view text) {
-    return Normalize(text, UTF8PROC_COMPOSE);
-}
-
-std::optional<std::string> ToCodePage(char32_t character, const char* codePage) {
-    iconv_t converter = iconv_open(codePage, "UTF-8");
-    if (reinterpret_cast<std::intptr_t>(converter) == -1) return std::nullopt;
-    std::string source = Encode({&character, 1});
-    char bytes[kLongestCharacter];
-    char* from = source.data();
-    char* to = bytes;
-    std::size_t unread = source.size();
-    std::size_t room = sizeof bytes;
-    const bool converted = iconv(converter, &from, &unread, &to, &room) == 0;
-    iconv_close(converter);
-    return converted ? std::optional(std::string(bytes, to)) : std::nullopt;
-}
-
-}  // namespace kolbrix::unicode
+}  // namespace kolbrix

@@ -1,28 +1,18 @@
+// Text is UTF-8 everywhere; these are the few things that need its characters.
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
-/// Characters of UTF-8 texts, on utf8proc.
-namespace kolbrix::unicode {
+namespace kolbrix {
 
-/// A byte that is no part of a valid character becomes U+FFFD.
-std::u32string Decode(std::string_view text);
-std::string Encode(std::u32string_view characters);
+enum class LetterCase { Unchanged, Upper, Lower, UpperFirst, Title };
 
-/// The general category in its two-letter form, such as "Lu" or "Mn".
-std::string_view CategoryOf(char32_t character);
-bool IsLetterOrDigit(char32_t character);
+/// A damaged sequence becomes U+FFFD.
+std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(std::u32string_view characters);
 
-std::string KeepIf(std::string_view text, const std::function<bool(char32_t)>& keep);
+/// `UpperFirst` lowers all but the first letter. `Title` does so for each word, except a word wholly in upper case.
+std::string ChangeCase(std::string_view text, LetterCase letterCase);
 
-/// The canonical normal forms D and C.
-std::string Decompose(std::string_view text);
-std::string Compose(std::string_view text);
-
-/// The character in a code page as iconv names it. None when the page lacks it.
-std::optional<std::string> ToCodePage(char32_t character, const char* codePage);
-
-}  // namespace kolbrix::unicode
+}  // namespace kolbrix

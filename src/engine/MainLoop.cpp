@@ -1,0 +1,126 @@
+#include "engine/MainLoop.h"
+
+#include <chrono>
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+
+namespace kolbrix {
+namespace {
+
+constexpr int kMouseFinger = -1;
+constexpr int kLeastWidth = 480;
+constexpr int kLeastHeight = 270;
+
+Vec2 FromFraction(float x, float y) {
+    return Vec2(x, 1 - y) * Screen::Get().Size();
+}
+
+// The mouse counts in window units, which on a dense display are not pixels.
+Vec2 FromWindow(int x, int y) {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(Service<Renderer>().Window(), &width, &height);
+    return FromFraction(static_cast<float>(x) / static_cast<float>(width),
+                        static_cast<float>(y) / static_cast<float>(height));
+}
+
+Touch FingerTouch(const SDL_TouchFingerEvent& finger, TouchPhase phase) {
+    return {static_cast<int>(finger.fingerId), phase, FromFraction(finger.x, finger.y)};
+}
+
+std::optional<Input::Happening> Translate(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+            const TouchPhase phase = event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended;
+            return Touch{kMouseFinger, phase, FromWindow(event.button.x, event.button.y)};
+        }
+        case SDL_MOUSEMOTION: return Touch{kMouseFinger, TouchPhase::Moved, FromWindow(event.motion.x, event.motion.y)};
+        case SDL_MOUSEWHEEL:
+            return Wheel{FromWindow(event.wheel.mouseX, event.wheel.mouseY),
+                         {event.wheel.preciseX, event.wheel.preciseY}};
+        case SDL_FINGERDOWN: return FingerTouch(event.tfinger, TouchPhase::Began);
+        case SDL_FINGERMOTION: return FingerTouch(event.tfinger, TouchPhase::Moved);
+        case SDL_FINGERUP: return FingerTouch(event.tfinger, TouchPhase::Ended);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: return KeyPress{SDL_GetScancodeName(event.key.keysym.scancode), event.type == SDL_KEYDOWN};
+        case SDL_TEXTINPUT: return std::string(event.text.text);
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+MainLoop::MainLoop(Engine& engine, const std::string& title, bool fullscreen) : engine_(engine) {
+    auto& renderer = Service<Renderer>();
+    SDL_SetWindowTitle(renderer.Window(), title.c_str());
+    SDL_SetWindowMinimumSize(renderer.Window(), kLeastWidth, kLeastHeight);
+    if (fullscreen) SDL_SetWindowFullscreen(renderer.Window(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    MeasureScreen();
+    Service<Stage>().collected.Add(this, [&renderer](const std::vector<Placement>& placements) {
+        renderer.Draw(placements);
+        renderer.Present();
+    });
+}
+
+std::string MainLoop::UserDataFolder(const std::string& programName) {
+    const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath("", programName.c_str()), SDL_free);
+    if (!path) throw FatalError(std::string("cannot find a folder for the game's data: ") + SDL_GetError());
+    return path.get();
+}
+
+void MainLoop::MeasureScreen() const {
+    Screen& screen = engine_.Service<Screen>();
+    SDL_GL_GetDrawableSize(Service<Renderer>().Window(), &screen.width, &screen.height);
+    screen.width = std::max(screen.width, 1);
+    screen.height = std::max(screen.height, 1);
+}
+
+void MainLoop::SetPaused(bool paused) {
+    if (std::exchange(paused_, paused) != paused) Engine::Survive([&] { engine_.appPause.Cast(paused); });
+}
+
+void MainLoop::PollEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        if (auto happening = Translate(event)) Input::Get().Feed(std::move(*happening));
+        if (event.type == SDL_QUIT) engine_.quitRequested = true;
+        if (event.type != SDL_WINDOWEVENT) continue;
+        switch (event.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED: MeasureScreen(); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: Input::Get().ReleaseAll(); break;
+            case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_FOCUS_GAINED: SetPaused(false); break;
+            default: break;
+        }
+    }
+}
+
+void MainLoop::Run() {
+    using Steady = std::chrono::steady_clock;
+    using Duration = std::chrono::duration<double>;
+    auto last = Steady::now();
+    auto due = last;
+    while (!engine_.quitRequested) {
+        PollEvents();
+        const auto now = Steady::now();
+        const Duration elapsed = now - std::exchange(last, now);
+        if (!paused_) engine_.RunFrame(elapsed.count());
+        // From the last deadline, so that oversleeping does not add up; but a slow frame leaves no debt.
+        due = std::max(due + std::chrono::duration_cast<Steady::duration>(Duration(1.0 / engine_.targetFrameRate)),
+                       Steady::now());
+        std::this_thread::sleep_until(due);
+    }
+    Engine::Survive([this] { engine_.appQuit.Cast(); });
+}
+
+}  // namespace kolbrix

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Object.h"
+
+namespace kolbrix {
+
+class Engine;
+
+/// The real window: feeds its events to the engine and runs frames at the target rate. Made on the stack in `main`.
+class MainLoop : public Object {
+public:
+    /// Opens the window. Throws a `FatalError` when there is no display.
+    MainLoop(Engine& engine, const std::string& title, bool fullscreen);
+
+    /// Until the window is closed or the game asks to quit.
+    void Run();
+
+    /// Where the system wants this user's data of this program; made if need be.
+    static std::string UserDataFolder(const std::string& programName);
+
+private:
+    void PollEvents();
+    void MeasureScreen() const;
+    void SetPaused(bool paused);
+
+    Engine& engine_;
+    bool paused_ = false;
+};
+
+}  // namespace kolbrix

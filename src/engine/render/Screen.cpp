@@ -1,0 +1,13 @@
+#include "engine/render/Screen.h"
+
+#include "engine/Engine.h"
+
+namespace kolbrix {
+
+Screen::Screen() : width(Engine::Get().options.width), height(Engine::Get().options.height) {}
+
+Screen& Screen::Get() {
+    return Service<Screen>();
+}
+
+}  // namespace kolbrix

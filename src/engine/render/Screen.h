@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+namespace kolbrix {
+
+enum class ScreenOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+
+/// What the game is shown on, in pixels from the bottom left. An engine service that the window keeps up to date.
+struct Screen {
+    Screen();
+    static Screen& Get();
+
+    Vec2 Size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
+    float Aspect() const { return Size().x / Size().y; }
+    /// What no notch or rounded corner covers.
+    Rect SafeArea() const { return {{insetLeft, 0}, Size() - Vec2(insetRight, 0)}; }
+
+    int width;
+    int height;
+    float insetLeft = 0;
+    float insetRight = 0;
+    ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
+};
+
+}  // namespace kolbrix

@@ -1,0 +1,78 @@
+#include "engine/render/Stage.h"
+
+#include <ranges>
+
+#include "engine/Engine.h"
+#include "engine/render/Graphic.h"
+
+namespace kolbrix {
+
+Rect Placement::VisibleBounds() const {
+    const Rect onScreen = world.Bounds(rect).Intersection(camera->View());
+    return clip ? onScreen.Intersection(*clip) : onScreen;
+}
+
+Stage::Stage() {
+    Engine::Get().draw.Add(this, [this] { collected.Cast(Collect()); });
+}
+
+void Stage::AddCamera(Camera& camera) {
+    if (std::ranges::count(cameras_, Handle(camera)) == 0) cameras_.emplace_back(camera);
+}
+
+const std::vector<Placement>& Stage::Collect() {
+    std::erase_if(cameras_, [](const Handle<Camera>& camera) { return !camera || !camera->IsRunning(); });
+    const auto depthOf = [](const Handle<Camera>& camera) { return camera->depth; };
+    if (!std::ranges::is_sorted(cameras_, {}, depthOf)) std::ranges::stable_sort(cameras_, {}, depthOf);
+
+    placements_.clear();
+    for (const Handle<Camera>& camera : cameras_) {
+        camera->FitToScreen();
+        const Node& parent = *camera->GetNode().Parent();
+        const auto first = std::ssize(placements_);
+        Visit(camera->GetNode(), {.camera = camera.Get(), .world = parent.WorldTransform(), .rect = parent.GetRect()});
+        const auto added = placements_ | std::views::drop(first);
+        if (!std::ranges::is_sorted(added, {}, &Placement::sortingOrder)) {
+            std::ranges::stable_sort(added, {}, &Placement::sortingOrder);
+        }
+    }
+    return placements_;
+}
+
+void Stage::Visit(Node& node, const Placement& parent) {
+    Affine local = node.TransformIn(parent.rect);
+    local.origin += node.drawOffset;
+    Placement here = parent;
+    here.node = &node;
+    here.world = parent.world * local;
+    here.rect = node.RectIn(parent.rect);
+    here.sortingOrder += node.sortingOrder;
+
+    for (const auto& component : node.Components()) {
+        if (component->IsRunning()) component->Place(here);
+    }
+    for (const auto& component : node.Components()) {
+        Graphic* graphic = component->IsRunning() && here.tint.a > 0 ? component->AsGraphic() : nullptr;
+        if (graphic) graphic->Prepare(here.rect);
+    }
+    placements_.push_back(here);
+    for (int i = 0; i < node.ChildCount(); ++i) {
+        if (node.Child(i).IsActiveInHierarchy()) Visit(node.Child(i), here);
+    }
+}
+
+const Placement* Stage::HitTest(const std::vector<Placement>& placements, Vec2 screenPoint) {
+    const auto handlesPointers = [](const auto& component) {
+        return component->IsRunning() && component->AsPointerHandler();
+    };
+    for (const Placement& placement : placements | std::views::reverse) {
+        if (!placement.takesPointers || std::ranges::none_of(placement.node->Components(), handlesPointers)) continue;
+        const Vec2 world = placement.camera->ScreenToWorld(screenPoint);
+        const std::optional<Affine> toNode = placement.world.Inverse();
+        const bool maskedOut = placement.clip && !placement.clip->Contains(world);
+        if (toNode && !maskedOut && placement.rect.Contains(*toNode * world)) return &placement;
+    }
+    return nullptr;
+}
+
+}  // namespace kolbrix

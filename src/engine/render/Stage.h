@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/Camera.h"
+
+namespace kolbrix {
+
+/// Where a node ends up, with all that it inherits from above.
+struct Placement {
+    Node* node = nullptr;
+    const Camera* camera = nullptr;
+    Affine world;
+    Rect rect;
+    Color tint;
+    std::optional<Rect> clip;  ///< In world units.
+    int sortingOrder = 0;
+    bool interactable = true;
+    bool takesPointers = true;
+
+    /// The node's rectangle in the world, as far as the masks and the screen let it be seen.
+    Rect VisibleBounds() const;
+};
+
+/// Flattens the cameras' trees, once a frame, into one list from back to front, for drawing and for hit tests. An
+/// engine service.
+class Stage : public Object {
+public:
+    Stage();
+
+    void AddCamera(Camera& camera);
+
+    /// Lays out and lists every active node now. The list is good until a node is next changed.
+    const std::vector<Placement>& Collect();
+
+    /// The topmost node of `placements` with a pointer handler under a screen point; null when there is none.
+    static const Placement* HitTest(const std::vector<Placement>& placements, Vec2 screenPoint);
+
+    /// Cast at the end of each frame with what is to be seen.
+    Event<const std::vector<Placement>&> collected;
+
+private:
+    void Visit(Node& node, const Placement& parent);
+
+    std::vector<Handle<Camera>> cameras_;
+    std::vector<Placement> placements_;
+};
+
+}  // namespace kolbrix

@@ -1,0 +1,77 @@
+#include "engine/text/Localization.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/resources/Record.h"
+#include "engine/storage/Preferences.h"
+
+namespace kolbrix {
+namespace {
+
+constexpr const char* kRememberedLanguage = "LANGUAGE";
+
+std::string_view PrimaryPart(std::string_view code) {
+    return code.substr(0, code.find_first_of("-_"));
+}
+
+}  // namespace
+
+void Localization::Language::Fields(Record& record) {
+    record("code", code);
+    record("name", name);
+    record("nativeName", nativeName);
+    record("file", file);
+}
+
+Localization::Localization() {
+    Record::ReadAsset("data/languages.json", languages_);
+    if (languages_.empty()) throw FatalError("data/languages.json: there is no language");
+    SetLanguage(Preferences::Get().GetString(kRememberedLanguage, ""), /*remember=*/false);
+}
+
+Localization& Localization::Get() {
+    return Service<Localization>();
+}
+
+void Localization::SetLanguage(std::string_view code, bool remember) {
+    const auto found =
+        std::ranges::find(languages_, PrimaryPart(code), [](auto& entry) { return PrimaryPart(entry.code); });
+    current_ = found == languages_.end() ? 0 : static_cast<std::size_t>(found - languages_.begin());
+    words_.clear();
+    Record::ReadAsset(Current().file, words_);
+    ++revision_;
+    if (remember) Preferences::Get().SetString(kRememberedLanguage, Current().code);
+}
+
+std::string Localization::Translate(std::string_view key) const {
+    const auto found = words_.find(key);
+    if (found != words_.end()) return found->second;
+    ReportProblem(fmt::format("missing text \"{}\" in {}", key, Current().file));
+    return std::string(key);
+}
+
+std::string Tr(std::string_view key) {
+    return Localization::Get().Translate(key);
+}
+
+std::string Tr(std::string_view key, std::string_view placeholder, std::string_view value) {
+    return ReplaceAll(Tr(key), placeholder, value);
+}
+
+std::string Tr(std::string_view key, std::string_view placeholder, int value) {
+    return Tr(key, placeholder, std::to_string(value));
+}
+
+std::string ReplaceAll(std::string text, std::string_view placeholder, std::string_view value) {
+    if (placeholder.empty()) return text;
+    for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size())) {
+        text.replace(at, placeholder.size(), value);
+    }
+    return text;
+}
+
+}  // namespace kolbrix

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kolbrix {
+
+class Record;
+
+/// The words of the present language, from `assets/text/`. An engine service. It starts in the remembered language.
+class Localization {
+public:
+    struct Language {
+        std::string code;        ///< Such as "es-ES".
+        std::string name;        ///< In English.
+        std::string nativeName;  ///< As its speakers write it.
+        std::string file;
+
+        void Fields(Record& record);
+    };
+
+    Localization();
+    static Localization& Get();
+
+    /// As listed in `assets/data/languages.json`; the first serves for every language that is not there.
+    const std::vector<Language>& Languages() const { return languages_; }
+    const Language& Current() const { return languages_[current_]; }
+    /// Goes by the part of the code before the hyphen.
+    void SetLanguage(std::string_view code, bool remember = true);
+    /// Goes up with each change of language, so that a label can tell when to translate itself again.
+    int Revision() const { return revision_; }
+
+    bool Has(std::string_view key) const { return words_.contains(key); }
+    /// A missing key is a problem, and stands for itself.
+    std::string Translate(std::string_view key) const;
+
+private:
+    std::vector<Language> languages_;
+    std::size_t current_ = 0;
+    std::map<std::string, std::string, std::less<>> words_;
+    int revision_ = 0;
+};
+
+/// The translation of a key.
+std::string Tr(std::string_view key);
+/// The same with every `placeholder` replaced: `Tr("Level", "#", 3)`.
+std::string Tr(std::string_view key, std::string_view placeholder, std::string_view value);
+std::string Tr(std::string_view key, std::string_view placeholder, int value);
+
+std::string ReplaceAll(std::string text, std::string_view placeholder, std::string_view value);
+
+}  // namespace kolbrix
