@@ -149,11 +149,30 @@ bool Preferences::DeleteAll() {
 }
 
 bool Preferences::Apply(const std::vector<Change>& changes) {
+    return Transaction([&] { return std::ranges::all_of(changes, std::bind_front(&Preferences::Write, this)); });
+}
+
+bool Preferences::Transaction(const std::function<bool()>& work) {
+    // One inside another stands or falls with the outer one.
+    if (inTransaction_) {
+        if (!work()) transactionFailed_ = true;
+        return !transactionFailed_;
+    }
     if (!Checked(database_->Execute("BEGIN IMMEDIATE"))) return false;
-    const bool written = std::ranges::all_of(changes, [this](const Change& change) { return Write(change); });
-    if (written && Checked(database_->Execute("COMMIT"))) return true;
-    database_->Execute("ROLLBACK");
-    return false;
+    inTransaction_ = true;
+    transactionFailed_ = false;
+    const auto finish = [this](bool keep) {
+        inTransaction_ = false;
+        if (keep && !transactionFailed_ && Checked(database_->Execute("COMMIT"))) return true;
+        database_->Execute("ROLLBACK");
+        return false;
+    };
+    try {
+        return finish(work());
+    } catch (...) {
+        finish(false);
+        throw;
+    }
 }
 
 void Preferences::FailWrites(bool fail) {
@@ -161,6 +180,8 @@ void Preferences::FailWrites(bool fail) {
 }
 
 bool Preferences::Write(const Change& change) {
+    // SQLite may have rolled back already, and a later write would then be committed on its own.
+    if (inTransaction_ && transactionFailed_) return false;
     if (!change.value) return Checked(Query(database_->erase, change.key).Run());
     Query query(database_->write, change.key);
     const bool bound = std::visit([&](const auto& value) { return query.Bind(value); }, *change.value);
@@ -169,6 +190,7 @@ bool Preferences::Write(const Change& change) {
 
 bool Preferences::Checked(bool succeeded) {
     if (!succeeded) Log(std::string("cannot write the preferences: ") + sqlite3_errmsg(database_->connection.get()));
+    if (!succeeded) transactionFailed_ = true;
     return succeeded;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,9 @@ public:
 
     /// Makes all of the changes or none, even if the power fails half way.
     bool Apply(const std::vector<Change>& changes);
+    /// The same for all the writes that `work` makes, whoever makes them. They are undone when one fails, or when
+    /// `work` answers false or throws. `work` does not run at all when the database cannot be written.
+    bool Transaction(const std::function<bool()>& work);
 
     /// Has the database refuse writes, as it would on a full disk, so that tests can see what callers do then.
     void FailWrites(bool fail);
@@ -58,6 +62,8 @@ private:
 
     DataFolderLock lock_;
     std::unique_ptr<Database> database_;
+    bool inTransaction_ = false;
+    bool transactionFailed_ = false;
 };
 
 }  // namespace kolbrix
