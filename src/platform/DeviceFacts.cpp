@@ -1,0 +1,54 @@
+#include "platform/DeviceFacts.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/net/Crypto.h"
+#include "platform/standins/StateFile.h"
+
+namespace kolbrix {
+namespace {
+
+/// The least that the game's drawing needs, and so what any device that runs it has.
+constexpr int kTextureSize = 4096;
+constexpr int kShaderLevel = 20;
+
+/// The value of the first "name : value" line of one of the kernel's tables.
+std::string KernelValue(const char* table, std::string_view name) {
+    std::ifstream file(table);
+    for (std::string line; std::getline(file, line);) {
+        const std::size_t colon = line.find(": ");
+        if (line.starts_with(name) && colon != std::string::npos) return line.substr(colon + 2);
+    }
+    return {};
+}
+
+std::string InstallIdentifier(const StateFile& file) {
+    std::string id = file.Read()["id"].Text();
+    if (id.empty()) {
+        id = crypto::NewGuid();
+        file.Write({{"id", id}});
+    }
+    return id;
+}
+
+}  // namespace
+
+DeviceFacts DeviceFacts::Gather(const std::string& folder, const std::string& locale) {
+    constexpr long kKilobytesPerMegabyte = 1024;
+    const long memoryKilobytes = std::atol(KernelValue("/proc/meminfo", "MemTotal").c_str());
+    return {
+        .uniqueIdentifier = InstallIdentifier(StateFile(folder + "/device.json")),
+        .cultureName = locale,
+        .appVersion = KOLBRIX_VERSION,
+        .processorType = KernelValue("/proc/cpuinfo", "model name"),
+        .processorFrequency = std::atoi(KernelValue("/proc/cpuinfo", "cpu MHz").c_str()),
+        .systemMemorySize = static_cast<int>(memoryKilobytes / kKilobytesPerMegabyte),
+        .maxTextureSize = kTextureSize,
+        .graphicsShaderLevel = kShaderLevel,
+    };
+}
+
+}  // namespace kolbrix
