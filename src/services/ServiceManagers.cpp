@@ -1,0 +1,34 @@
+#include "services/ServiceManagers.h"
+
+#include "services/account/Services.h"
+#include "services/ads/AdsBridge.h"
+#include "services/ads/AdsController.h"
+#include "services/analytics/AnalyticsAppServicesManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/AnalyticsTelemetryManager.h"
+#include "services/analytics/AppServicesManager.h"
+#include "services/analytics/PersistentDataObject.h"
+#include "services/backend/WebrequestManager.h"
+#include "services/notifications/MobileNotificationsManager.h"
+#include "services/purchases/PurchaseManager.h"
+
+namespace kolbrix {
+
+void AddServiceManagers(Node& scene) {
+    scene.Instantiate("OutsideServices", [](Node& node) {
+        // First, since it is the one that keeps the node across scenes, or destroys a second copy.
+        node.Add<Services>();
+        node.Add<WebrequestManager>();
+        node.Add<PersistentDataObject>();
+        node.Add<AnalyticsManager>();
+        node.Add<AnalyticsTelemetryManager>();
+        node.Add<AnalyticsAppServicesManager>();
+        node.Add<AppServicesManager>();
+        node.Add<AdsController>();
+        node.Add<AdsBridge>();
+        node.Add<PurchaseManager>();
+        node.Add<MobileNotificationsManager>().Build();
+    });
+}
+
+}  // namespace kolbrix
