@@ -178,6 +178,12 @@ Affine Node::WorldTransform() const {
     return parent_ ? parent_->WorldTransform() * local : local;
 }
 
+Affine Node::DrawnTransform() const {
+    Affine local = TransformIn(ParentRect());
+    local.origin += drawOffset;
+    return parent_ ? parent_->DrawnTransform() * local : local;
+}
+
 void Node::SetWorldPosition(Vec2 world) {
     const std::optional<Affine> toLocal = parent_ ? parent_->WorldTransform().Inverse() : Affine();
     if (toLocal) SetLocalPosition(*toLocal * world);

@@ -129,6 +129,8 @@ public:
     Vec2 WorldPosition() const { return WorldTransform().origin; }
     void SetWorldPosition(Vec2 world);
     Affine WorldTransform() const;
+    /// The same with every `drawOffset` applied: where the node is seen.
+    Affine DrawnTransform() const;
     Rect WorldRect() const { return WorldTransform().Bounds(GetRect()); }
 
     /// The same, for a walk down the tree that knows the parent's rectangle already.
