@@ -3,7 +3,7 @@
 #include <cctype>
 #include <charconv>
 
-#include "engine/text/Unicode.h"
+#include "engine/text/Characters.h"
 
 namespace kolbrix {
 namespace {
@@ -52,7 +52,7 @@ std::optional<std::string> ResolveEscapes(std::string_view text) {
         text.remove_prefix(at + 1);
         const std::optional<unsigned> code = TakeEscape(text);
         if (!code || unicode::CategoryOf(*code) == "Cs") return std::nullopt;
-        result += unicode::Encode(std::u32string(1, *code));
+        result += EncodeUtf8(std::u32string(1, *code));
     }
     return result.append(text);
 }

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/text/Unicode.h"
+#include "engine/text/Characters.h"
 
 namespace kolbrix::VossbergUtils {
 
