@@ -83,6 +83,26 @@ void Text::Prepare(const Rect& rect) {
     Fit(laidOutBox_);
 }
 
+Vec2 Text::PlaceBefore(std::size_t index) {
+    const Rect rect = GetNode().GetRect();
+    Prepare(rect);
+    const auto& lines = layout_.Lines();
+    std::size_t row = 0;
+    while (row + 1 < lines.size() && lines[row + 1].first <= index) ++row;
+    const TextLayout::Line line = lines.empty() ? TextLayout::Line() : lines[row];
+
+    Vec2 place = LineStart(rect, line, row);
+    const std::size_t end = std::min(index, layout_.Letters().size());
+    for (std::size_t i = line.first; i < end; ++i) place.x += layout_.Letters()[i].advance * fittedSize_;
+    return place;
+}
+
+Vec2 Text::LineStart(const Rect& rect, const TextLayout::Line& line, std::size_t row) const {
+    const float top = rect.max.y - (rect.Size().y - FittedSize().y) * Fraction(style.vertical);
+    return {rect.min.x + (rect.Size().x - line.width * fittedSize_) * Fraction(style.horizontal),
+            top - fittedSize_ * (0.5F + static_cast<float>(row) * style.lineSpacing)};
+}
+
 void Text::Draw(Painter& painter, const Rect& rect) {
     // Whole passes, so that no letter's outline covers its neighbour.
     if (style.shadow > 0) DrawPass(painter, rect, style.outline, style.shadow, /*inked=*/true);
@@ -97,10 +117,10 @@ void Text::DrawPass(Painter& painter, const Rect& rect, float outline, float dro
     const Vec2 scale(fittedSize_ / static_cast<float>(rasterSize));
 
     // A line's box is one type size high, with the capitals in its middle.
-    const float top = rect.max.y - (rect.Size().y - FittedSize().y) * Fraction(style.vertical);
-    Vec2 pen(0, top - fittedSize_ * ((1 + Fonts::kCapitalHeight) / 2 + drop));
+    const Vec2 toBaseline(0, -fittedSize_ * (Fonts::kCapitalHeight / 2 + drop));
+    std::size_t row = 0;
     for (const TextLayout::Line& line : layout_.Lines()) {
-        pen.x = rect.min.x + (rect.Size().x - line.width * fittedSize_) * Fraction(style.horizontal);
+        Vec2 pen = LineStart(rect, line, row++) + toBaseline;
         for (std::size_t i = line.first; i < line.end; ++i) {
             const TextLayout::Letter& letter = layout_.Letters()[i];
             const Color ink = inked ? style.outlineColor : letter.color.value_or(color.WithAlpha(1));
@@ -108,7 +128,6 @@ void Text::DrawPass(Painter& painter, const Rect& rect, float outline, float dro
                          ink.WithAlpha(ink.a * color.a));
             pen.x += letter.advance * fittedSize_;
         }
-        pen.y -= style.lineSpacing * fittedSize_;
     }
 }
 

@@ -51,6 +51,8 @@ public:
     Vec2 PreferredSize(float width = 0);
     /// The same at the size they were last fitted to.
     Vec2 FittedSize() const { return Extent(fittedSize_); }
+    /// The middle of a caret that stands before a character, or after the last, in the node's space.
+    Vec2 PlaceBefore(std::size_t index);
 
     void Prepare(const Rect& rect) override;
     void Draw(Painter& painter, const Rect& rect) override;
@@ -60,6 +62,8 @@ private:
     Vec2 BreakAt(float size, float width, bool splitWords);
     Vec2 Extent(float size) const;
     void Fit(Vec2 box);
+    /// The middle of the line's left edge.
+    Vec2 LineStart(const Rect& rect, const TextLayout::Line& line, std::size_t row) const;
     void DrawPass(Painter& painter, const Rect& rect, float outline, float drop, bool inked) const;
 
     std::string text_;
