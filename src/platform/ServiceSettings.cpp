@@ -32,6 +32,8 @@ constexpr TextKey kTextKeys[] = {
     {"legalUrl", &ServiceSettings::legalUrl},
     {"deleteAccountUrl", &ServiceSettings::deleteAccountUrl},
     {"supportMail", &ServiceSettings::supportMail},
+    {"internetCheckUrl", &ServiceSettings::internetCheckUrl},
+    {"internetCheckMarker", &ServiceSettings::internetCheckMarker},
 };
 
 /// A list shorter than `texts` leaves the remaining defaults in place.

@@ -31,6 +31,9 @@ struct ServiceSettings {
     std::string legalUrl = "https://www.league.example.com/legal";
     std::string deleteAccountUrl = "https://www.league.example.com/delete-account";
     std::string supportMail = "support@example.com";
+    /// The page that tells whether the internet is there, and a text among its first 80 characters.
+    std::string internetCheckUrl = "https://www.example.com/";
+    std::string internetCheckMarker = "<!doctype html>";
     /// What the six buttons of the league's apps panel open.
     std::array<std::string, 6> leagueAppUrls = {
         "https://store.example.com/store/apps/details?id=com.example.corvana",

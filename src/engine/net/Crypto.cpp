@@ -63,6 +63,14 @@ std::string Sha256(std::string_view bytes) {
     return digest;
 }
 
+std::string Md5(std::string_view bytes) {
+    std::string digest(static_cast<std::size_t>(EVP_MD_get_size(EVP_md5())), '\0');
+    if (EVP_Digest(bytes.data(), bytes.size(), Buffer(digest), nullptr, EVP_md5(), nullptr) != 1) {
+        throw std::runtime_error("MD5 is not available");
+    }
+    return digest;
+}
+
 std::string AesEncrypt(std::string_view plain, std::string_view key, std::string_view iv) {
     return RunAes(kEncrypt, plain, key, iv).value();
 }

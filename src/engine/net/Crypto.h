@@ -17,6 +17,8 @@ std::string RandomBytes(std::size_t count);
 std::string NewGuid();
 
 std::string Sha256(std::string_view bytes);
+/// For checksums only.
+std::string Md5(std::string_view bytes);
 
 /// AES-256 in CBC mode with PKCS#7 padding. Both throw std::invalid_argument for a key or an IV of
 /// the wrong size; decrypting yields nothing when the padding is wrong.
