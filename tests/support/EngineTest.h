@@ -26,8 +26,10 @@ protected:
             EXPECT_THAT(TakeProblems(), testing::IsEmpty());
         }
         engine.reset();
-        engine.emplace(
-            EngineOptions{.dataFolder = dataFolder.Path(), .locale = "en-US", .wallClock = DateTime(2027, 3, 4, 10)});
+        engine.emplace(EngineOptions{.dataFolder = dataFolder.Path(),
+                                     .servicesFile = servicesFile,
+                                     .locale = locale,
+                                     .wallClock = DateTime(2027, 3, 4, 10)});
         scene = Service<Scenes>().Root().AddChild("Scene");
     }
 
@@ -41,6 +43,9 @@ protected:
     }
 
     TemporaryFolder dataFolder;
+    /// These two take effect at the next `Relaunch`.
+    std::string servicesFile;
+    std::string locale = "en-US";
     std::optional<Engine> engine;
     Handle<Node> scene;
 };
