@@ -24,6 +24,8 @@ struct EngineOptions {
     std::string locale;
     int width = 1280;
     int height = 720;
+    /// Pixels that a notch takes from each side.
+    int notch = 0;
     /// No window, no sound device, and nothing opened outside the game.
     bool headless = true;
     std::uint64_t seed = 1;

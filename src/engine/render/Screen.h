@@ -18,8 +18,8 @@ struct Screen {
 
     int width;
     int height;
-    float insetLeft = 0;
-    float insetRight = 0;
+    float insetLeft;
+    float insetRight;
     ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
 };
 

@@ -1,0 +1,16 @@
+#include "app/App.h"
+
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
+
+namespace kolbrix {
+
+void LaunchGame(Engine& engine, const std::string& scene) {
+    // First of all: it holds the data folder's lock, and must outlive whatever saves on its way out.
+    Preferences::Get();
+    RegisterTemplates();
+    RegisterScenes();
+    engine.Service<Scenes>().Load(scene);
+}
+
+}  // namespace kolbrix

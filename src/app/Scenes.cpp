@@ -1,0 +1,71 @@
+// The scenes. Components wake in the order in which they are added here.
+#include "engine/scene/Scenes.h"
+
+#include "app/App.h"
+#include "core/DeviceManager.h"
+#include "core/GameManager.h"
+#include "core/ResourcesDirector.h"
+#include "core/UpdateManager.h"
+#include "core/audio/SoundBank.h"
+#include "core/audio/SoundManager.h"
+#include "engine/render/Renderer.h"
+#include "ui/kit/Kit.h"
+#include "ui/panels/PanelCustomMessage.h"
+#include "ui/panels/ShowPanelManager.h"
+
+namespace kolbrix {
+namespace {
+
+template <class T>
+T& AddManager(Node& application, std::string name) {
+    return application.AddChild(std::move(name)).Add<T>();
+}
+
+/// What lies over every scene: the blocking overlay and the message box.
+void BuildOverlays(Node& application) {
+    Node& overlays = application.AddChild("Overlays");
+    overlays.Add<Canvas>().depth = Canvas::kDepth + 1;
+    overlays.Instantiate<ShowPanelManager>("ShowPanelManager");
+    overlays.Instantiate<PanelCustomMessage>("PanelCustomMessage");
+}
+
+void BuildApplication(Node& application) {
+    AddManager<UpdateManager>(application, "UpdateManager");
+    AddManager<DeviceManager>(application, "DeviceManager");
+    AddManager<ResourcesDirector>(application, "ResourcesDirector");
+    AddManager<AtlasManager>(application, "AtlasManager");
+    // Before the game manager, which applies the stored switches to them.
+    AddManager<SoundManager>(application, "SoundManager");
+    AddManager<SoundBank>(application, "SoundBank");
+    AddManager<GameManager>(application, "GameManager");
+    BuildOverlays(application);
+}
+
+/// The managers that outlive every scene. Whichever scene of the game comes first makes them.
+void EnsureApplication() {
+    if (!GameManager::instance) Service<Scenes>().Persistent().Instantiate("Application", BuildApplication);
+}
+
+void BuildSplash(Node& scene) {
+    EnsureApplication();
+    Node& canvas = scene.AddChild("Canvas");
+    canvas.Add<Canvas>();
+    kit::Backdrop(canvas, "Backdrops/Splash");
+}
+
+void BuildMenu(Node& scene) {
+    EnsureApplication();
+    scene.AddChild("Canvas").Add<Canvas>();
+}
+
+}  // namespace
+
+void RegisterScenes() {
+    auto& scenes = Service<Scenes>();
+    scenes.Register(kSplashScene, {BuildSplash});
+    scenes.Register(
+        kMenuScene,
+        {BuildMenu, Renderer::PreloadSteps({"atlas/", "pictures/Backdrops/Home", "pictures/Backdrops/Menu"})});
+}
+
+}  // namespace kolbrix

@@ -1,0 +1,102 @@
+#include "core/GameManager.h"
+
+#include <array>
+
+#include "core/EventsManager.h"
+#include "core/audio/Sound.h"
+#include "core/audio/SoundManager.h"
+#include "core/util/PrefsHelper.h"
+#include "engine/Engine.h"
+#include "engine/text/Localization.h"
+
+namespace kolbrix {
+namespace {
+
+constexpr int kTargetFrameRate = 30;
+constexpr std::string_view kSoundKey = "SOUND_ACTIVE";
+constexpr std::string_view kMusicKey = "MUSIC_ACTIVE";
+constexpr std::string_view kFunnelStepKey = "FTUE_STEP";
+constexpr std::string_view kNoticeShownKey = "HASSHOWN_CHANGENAME";
+constexpr std::string_view kLanguageKey = "CURRENT_LANGUAGE";
+
+struct SystemLanguage {
+    std::string_view isoCode;
+    std::string_view name;
+    std::string_view gameCode;
+};
+
+constexpr SystemLanguage kEnglish{"en", "English", "en-US"};
+constexpr std::array<SystemLanguage, 7> kSystemLanguages{{
+    {"es", "Spanish", "es-ES"},
+    {"ca", "Catalan", "es-ES"},
+    {"eu", "Basque", "es-ES"},
+    {"pt", "Portuguese", "pt-PT"},
+    {"fr", "French", "fr"},
+    {"it", "Italian", "it"},
+    {"de", "German", "de"},
+}};
+
+}  // namespace
+
+void GameManager::Awake() {
+    if (!KeepFirst()) return;
+    // WIRE: PersistentDataObject::InitParameters
+    ftueStep = PrefsHelper::GetInt(kFunnelStepKey);
+    hasShowChangeNameCorvanaPopUp = PrefsHelper::GetBool(kNoticeShownKey);
+    if (ftueStep == 0) RunForTheFirstTime();
+    LoadData();
+    Engine::Get().appPause.Add(this, &GameManager::OnAppPause);
+}
+
+void GameManager::RunForTheFirstTime() {
+    ActiveLanguage();
+    Localization::Get().SetLanguage(currentLanguageCode);
+    // WIRE: FirstOpen, TutorialBegin, funnel step InitialLoad
+}
+
+void GameManager::ActiveLanguage() {
+    const std::string& culture = Engine::Get().options.locale;  // WIRE: Platform::Get().device.cultureName
+    const auto* found =
+        std::ranges::find(kSystemLanguages, culture.substr(0, culture.find('-')), &SystemLanguage::isoCode);
+    const SystemLanguage& language = found == kSystemLanguages.end() ? kEnglish : *found;
+    currentLanguage = language.name;
+    currentLanguageCode = PrefsHelper::GetString(kLanguageKey, language.gameCode);
+}
+
+void GameManager::LoadData() {
+    EventsManager::ClearAllEvents();
+    Engine::Get().targetFrameRate = kTargetFrameRate;
+    EventsManager::OnChangeSound.Add(this, &GameManager::ChangeSound);
+    isSoundOn = PrefsHelper::GetBool(kSoundKey, true);
+    isMusicOn = PrefsHelper::GetBool(kMusicKey, true);
+    ChangeSound();
+}
+
+void GameManager::ChangeSound() {
+    PrefsHelper::SetBool(kSoundKey, isSoundOn);
+    PrefsHelper::SetBool(kMusicKey, isMusicOn);
+    SoundManager& sound = *SoundManager::instance;
+    sound.SetMusicVolume(SoundBank::instance->menuMusic, isMusicOn ? kMenuMusicVolume : 0);
+    sound.SetMusicVolume(SoundBank::instance->gameMusic, isMusicOn ? kGameMusicVolume : 0);
+    sound.SetVolumeAll(isSoundOn ? 1 : 0);
+}
+
+void GameManager::UpdateGameStepInfo() const {
+    PrefsHelper::SetInt(kFunnelStepKey, ftueStep);
+}
+
+void GameManager::UpdateChangeNameShown() {
+    PrefsHelper::SetBool(kNoticeShownKey, true);
+}
+
+void GameManager::DoPause() {
+    isPaused = !isPaused;
+    Time::SetScale(isPaused ? 0 : 1);
+}
+
+void GameManager::OnAppPause(bool pause) {
+    if (pause) return;
+    // WIRE: resume telemetry
+}
+
+}  // namespace kolbrix

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace kolbrix {
+
+/// The application's settings and first-run set-up. It lives until the app ends, so it also hosts the routines that
+/// must go on while their screen is hidden: `GameManager::instance->StartRoutine(…)`.
+class GameManager : public Singleton<GameManager> {
+public:
+    /// Both are set on the first run only; afterwards the remembered language stands.
+    std::string currentLanguage;
+    std::string currentLanguageCode;
+    bool isSoundOn = true;
+    bool isMusicOn = true;
+    bool isPaused = false;
+    bool hasShowChangeNameCorvanaPopUp = false;
+    /// The last step of the first-time funnel that was reported; 0 on the very first run.
+    int ftueStep = 0;
+
+    void LoadData();
+    /// Stores both switches and applies them to what is playing.
+    void ChangeSound();
+    void ActiveLanguage();
+    void UpdateGameStepInfo() const;
+    /// Stores that the privacy notice was shown. The field keeps its value until the next start.
+    static void UpdateChangeNameShown();
+    void DoPause();
+    void OnAppPause(bool pause);
+
+protected:
+    void Awake() override;
+
+private:
+    void RunForTheFirstTime();
+};
+
+}  // namespace kolbrix

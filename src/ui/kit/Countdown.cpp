@@ -1,0 +1,24 @@
+#include "ui/kit/Countdown.h"
+
+#include "core/util/VossbergUtils.h"
+#include "engine/ui/Text.h"
+
+namespace kolbrix {
+
+void Countdown::Show(Text& label, double secondsLeft, double urgentSeconds) {
+    label.SetText(VossbergUtils::FormatTime(std::max(secondsLeft, 0.0)));
+    SetUrgent(label, secondsLeft <= urgentSeconds);
+}
+
+void Countdown::SetUrgent(Text& label, bool urgent) {
+    if (urgent == throb_.IsActive()) return;
+    if (urgent) {
+        calmColor_ = label.color;
+        throb_ = tween::Tint(label, kRed, 1).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, Loop::Yoyo);
+    } else {
+        throb_.Kill();
+        label.color = calmColor_;
+    }
+}
+
+}  // namespace kolbrix

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/animation/Tween.h"
+
+namespace kolbrix {
+
+class Text;
+
+/// Shows the time left in a label, and makes it throb red once time is short. A field of the screen that has the label.
+class Countdown {
+public:
+    /// The throb starts at or under `urgentSeconds`, and ends when a renewed timer is above that again.
+    void Show(Text& label, double secondsLeft, double urgentSeconds);
+    /// Only the colour, for a label that words the time itself.
+    void SetUrgent(Text& label, bool urgent);
+
+private:
+    Tween throb_;
+    Color calmColor_;
+};
+
+}  // namespace kolbrix

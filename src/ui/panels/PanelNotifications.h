@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/animation/Tween.h"
+
+namespace kolbrix {
+
+class CanvasGroup;
+class Text;
+
+/// The toast: a short text that fades in, rises and fades out. The menu director holds it. A new one replaces the last.
+class PanelNotifications : public Component {
+public:
+    void Build();
+    /// `newYPos` is a world height; `timeInScreen` the seconds at full opacity.
+    void ShowNotification(std::string_view text, float newYPos = 0, float timeInScreen = 1);
+
+    Handle<Text> notificationText;
+    Handle<CanvasGroup> notification;
+    Handle<Node> notificationPos;
+
+private:
+    void FitToText();
+
+    Tween notificationMoveTween;
+    Tween notificationAlphaTween;
+};
+
+}  // namespace kolbrix

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "driver/Driver.h"
+#include "driver/TemporaryFolder.h"
+
+namespace kolbrix {
+
+/// The whole game under the driver, on an empty data folder. Nothing runs until `Launch`. A problem fails the test.
+class GameTest : public testing::Test {
+protected:
+    GameTest();
+    ~GameTest() override;
+
+    /// Starts the game with `options`; one that is running is killed first, and the wall clock goes on from there.
+    void Launch();
+    void Kill();
+
+    /// Waits for the node to be tappable, taps it, and fails the test when it never is. `index` picks among several.
+    void Tap(const std::string& names, int index = 0);
+    bool IsShown(const std::string& names);
+    bool CanTap(const std::string& names) { return game->FindTappable(names).has_value(); }
+    /// The first text at or under the node.
+    std::string TextOf(const std::string& names);
+    void Wait(double seconds) { game->Wait(seconds); }
+    [[nodiscard]] bool WaitFor(const std::string& names, double seconds = 30);
+
+    /// Writes `name`.png into the folder that KOLBRIX_SHOTS names, if it does. KOLBRIX_SIZE (1024x768) and
+    /// KOLBRIX_LOCALE (fr-FR) change the screen and the language, to look at a journey in another shape.
+    void Shot(const std::string& name);
+
+    std::vector<std::string> TakeProblems();
+
+    TemporaryFolder dataFolder;
+    LaunchOptions options;
+    std::optional<Driver> game;
+};
+
+}  // namespace kolbrix
