@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "core/GameManager.h"
 #include "core/UpdateManager.h"
 #include "core/audio/Sound.h"
 #include "core/audio/SoundManager.h"
@@ -14,6 +15,7 @@ class SoundTest : public EngineTest {
 protected:
     SoundTest() {
         scene->Add<UpdateManager>();
+        scene->AddChild("GameManager").Add<GameManager>();
     }
 
     SoundBank& bank = scene->AddChild("SoundBank").Add<SoundBank>();
@@ -34,6 +36,8 @@ TEST_F(SoundTest, EffectsTakeTheFirstIdleSourceAndTheNinthIsDropped) {
 }
 
 TEST_F(SoundTest, EachSwitchStopsOnlyItsOwnKindAndMusicIsHandledByClip) {
+    GameManager::instance->isSoundOn = false;
+    EXPECT_EQ(sound.PlaySfx(bank.tapButton), -1);
     PlayMusic(&SoundBank::gameMusic, true, kGameMusicVolume);
     PlayMusic(bank.GetRandomAmbience(), false, 0.2F);
     sound.SetMusicVolume(bank.gameMusic, 0);
@@ -46,6 +50,9 @@ TEST_F(SoundTest, EachSwitchStopsOnlyItsOwnKindAndMusicIsHandledByClip) {
     EXPECT_FALSE(sound.musicSources[0]->IsPlaying());
     EXPECT_TRUE(sound.musicSources[1]->IsPlaying());
 
+    GameManager::instance->isSoundOn = true;
+    GameManager::instance->isMusicOn = false;
+    EXPECT_EQ(sound.PlayMusic(bank.menuMusic, true, kMenuMusicVolume), -1);
     EXPECT_EQ(sound.PlaySfx(bank.tapButton), 0);
 }
 

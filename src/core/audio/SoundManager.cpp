@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/EventsManager.h"
+#include "core/GameManager.h"
 #include "engine/base/Time.h"
 
 namespace kolbrix {
@@ -44,11 +45,13 @@ void SoundManager::DoUpdate() {
 }
 
 int SoundManager::PlaySfx(AudioClip clip, bool loop, float volume) {
-    return PlayClip(clip, loop, volume);
+    const bool isOn = GameManager::instance && GameManager::instance->isSoundOn;
+    return isOn ? PlayClip(clip, loop, volume) : kNotPlayed;
 }
 
 int SoundManager::PlayMusic(AudioClip clip, bool loop, float volume) {
-    return PlayMusicClip(clip, loop, volume);
+    const bool isOn = GameManager::instance && GameManager::instance->isMusicOn;
+    return isOn ? PlayMusicClip(clip, loop, volume) : kNotPlayed;
 }
 
 int SoundManager::PlayClip(AudioClip clip, bool loop, float volume) {
