@@ -101,12 +101,12 @@ KOLBRIX_ENUM(HatTypes, Hat_0, Hat_1, Hat_2, Hat_3, Hat_4, Hat_5, Hat_6, Hat_7, H
 
 /// The store's product ids of the gem packs, smallest first.
 namespace GemPacks {
-inline constexpr std::string_view handFullOfGems = "kolbrix.gems.handful";
-inline constexpr std::string_view boxOfGems = "kolbrix.gems.box";
-inline constexpr std::string_view bagOfGems = "kolbrix.gems.bag";
-inline constexpr std::string_view gemCase = "kolbrix.gems.case";
-inline constexpr std::string_view safeBox = "kolbrix.gems.safe";
-inline constexpr std::string_view mountainOfGems = "kolbrix.gems.mountain";
+inline constexpr std::string_view handFullOfGems = "gems_1";
+inline constexpr std::string_view boxOfGems = "gems_2";
+inline constexpr std::string_view bagOfGems = "gems_3";
+inline constexpr std::string_view gemCase = "gems_4";
+inline constexpr std::string_view safeBox = "gems_5";
+inline constexpr std::string_view mountainOfGems = "gems_6";
 }  // namespace GemPacks
 
 inline constexpr CardRarity kRarities[] = {CardRarity::Common, CardRarity::Rare, CardRarity::Epic,

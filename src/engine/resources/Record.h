@@ -44,6 +44,8 @@ public:
     bool IsReading() const { return result_ != nullptr; }
     /// While reading: whether the object has this key.
     bool Has(std::string_view key) const;
+    /// While reading: whether the object has any of the keys asked for so far.
+    bool HasAnyField() const { return !asked_.empty(); }
     /// While reading: lists a fault of this record, for a rule of its own.
     void Fault(std::string_view rule) const;
 

@@ -1,0 +1,102 @@
+#include "progression/events/EventManager.h"
+
+#include "core/EventsManager.h"
+#include "core/data/EconomySettings.h"
+#include "core/data/EventData.h"
+#include "core/data/GameInfoManager.h"
+#include "core/data/KolbrixData.h"
+#include "core/profile/PlayerManager.h"
+
+namespace kolbrix {
+namespace {
+
+constexpr double kWeekSeconds = 7 * 24 * 3600;
+
+bool IsWeekly(const EventData::EventConfig& config) {
+    return config.eventName == Structs::EventNames::ReciclableEvent;
+}
+
+}  // namespace
+
+void EventManager::OnEnable() {
+    Listen(EventsManager::OnWinMatchEvent, &EventManager::AddProgress);
+    Listen(EventsManager::OnUpdate, &EventManager::OnUpdate);
+}
+
+void EventManager::OnUpdate() {
+    if (!Profile().IsReady() || endEventDate >= DateTime::Now()) return;
+    // A dated event that has just ended must make way, or its run would start again on every frame.
+    GameInfo().eventData->SetActiveEvent();
+    RefreshIfDue();
+}
+
+DateTime EventManager::WeekStart() const {
+    return DateTime::From({.year = reciclableStartYear, .month = reciclableStartMonth, .day = reciclableStartDay})
+        .value_or(DateTime());
+}
+
+int EventManager::StepCount() {
+    const EventData& events = *GameInfo().eventData;
+    return events.activeEvent ? events.StepCount(*events.activeEvent) : 0;
+}
+
+void EventManager::GenerateEvent() {
+    const EventData& events = *GameInfo().eventData;
+    if (!events.activeEvent) return;
+    if (IsWeekly(*events.activeEvent)) {
+        MoveToPresentWeek(events.activeEvent->Start().value());
+        UpdateEventRivals();
+    }
+    eventSelectedTeam.clear();
+    eventProgress = 0;
+    // An unclaimed win carries over, and on a hill it is paid as the reward of some rival.
+    const bool isHill = events.activeEvent->eventType == Structs::EventTypes::KingOfTheHill;
+    if (isHill && canClaimEventReward && selectedRival == kNoRival) selectedRival = 0;
+    endEventDate = events.GetEventEndDate();
+    ReloadTickets();
+}
+
+void EventManager::MoveToPresentWeek(DateTime firstWeek) {
+    const double weeks = std::max(0.0, std::floor((DateTime::Now() - firstWeek) / kWeekSeconds));
+    const DateTime::Fields start = firstWeek.AddSeconds(weeks * kWeekSeconds).Split();
+    reciclableStartYear = start.year;
+    reciclableStartMonth = start.month;
+    reciclableStartDay = start.day;
+}
+
+void EventManager::RefreshIfDue() {
+    const EventData& events = *GameInfo().eventData;
+    if (!events.activeEvent) return;
+    const bool displaced = !IsWeekly(*events.activeEvent) && endEventDate != events.GetEventEndDate();
+    if (!displaced && endEventDate >= DateTime::Now()) return;
+    GenerateEvent();
+    Profile().Save();
+}
+
+void EventManager::UpdateEventRivals() {
+    eventRivals = GameInfo().kolbrixData->GetEventRivals();
+}
+
+void EventManager::AddProgress() {
+    if (!GameInfo().eventData->activeEvent) return;
+    if (eventProgress < StepCount()) canClaimEventReward = true;
+    Profile().Save();
+}
+
+void EventManager::ReloadTickets() {
+    tickets = GameInfo().economySettings->economyStat.maxTickets;
+    nextTickets = DateTime::Now().NextMidnight();
+}
+
+void EventManager::ReloadTicketsIfDue() {
+    if (nextTickets >= DateTime::Now()) return;
+    ReloadTickets();
+    Profile().Save();
+}
+
+void EventManager::UseTicket(int amount) {
+    tickets += amount;
+    Profile().Save();
+}
+
+}  // namespace kolbrix

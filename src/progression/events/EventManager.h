@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/DateTime.h"
+#include "engine/scene/Component.h"
+
+namespace kolbrix {
+
+/// The player's run through the timed event of the moment, and their tickets; part of the profile.
+class EventManager : public Component {
+public:
+    static constexpr int kNoRival = -1;
+
+    int tickets = 0;
+    DateTime nextTickets;
+    /// The club supported in a challenge chain; empty while none is chosen.
+    std::string eventSelectedTeam;
+    /// The steps claimed, which is also the index of the present one.
+    int eventProgress = 0;
+    /// The present step is won and waits to be claimed.
+    bool canClaimEventReward = false;
+    /// Among the present step's rivals, in a king of the hill.
+    int selectedRival = kNoRival;
+    DateTime endEventDate;
+
+    // The weekly event's present week, and the card ids of its three rivals.
+    int reciclableStartYear = 0;
+    int reciclableStartMonth = 0;
+    int reciclableStartDay = 0;
+    std::vector<int> eventRivals;
+
+    /// The zero date before the first weekly run.
+    DateTime WeekStart() const;
+    /// Of the active event; 0 when none runs.
+    static int StepCount();
+
+    /// Starts a run through the active event. Does not save.
+    void GenerateEvent();
+    /// The same, and saves, when the run is over or a dated event has taken its place.
+    void RefreshIfDue();
+    void UpdateEventRivals();
+    /// Marks the present step as won, and saves.
+    void AddProgress();
+
+    /// Does not save.
+    void ReloadTickets();
+    /// The same once midnight has passed, and saves.
+    void ReloadTicketsIfDue();
+    /// Negative to spend, without a bound. Saves.
+    void UseTicket(int amount);
+
+protected:
+    void OnEnable() override;
+
+private:
+    void OnUpdate();
+    void MoveToPresentWeek(DateTime firstWeek);
+};
+
+}  // namespace kolbrix
