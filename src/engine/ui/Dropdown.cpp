@@ -10,7 +10,7 @@ namespace {
 /// The half row shows that there is more.
 constexpr float kMostRowsShown = 5.5F;
 constexpr float kListPadding = 14;
-constexpr int kListSortingOrder = 1000;
+constexpr int kListSortingOrder = 150;
 /// Covers any screen from wherever the list is.
 constexpr Vec2 kBlockerSize{20000, 20000};
 
