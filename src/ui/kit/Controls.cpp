@@ -58,7 +58,7 @@ InputField& Field(Node& parent, std::string name, const Box& box, const Type& ty
     auto& field = Make<InputField>(parent, std::move(name), box, type.style, kFieldPadding);
     field.GetNode().Add<Image>(Sprite::Load("InputBox"));
     field.label->color = palette::kInk;
-    field.caret->color = palette::kViolet;
+    field.caret->color = palette::kInk;
     field.placeholder->color = palette::kFadedInk.WithAlpha(0.7F);
     if (!placeholderKey.empty()) field.placeholder->SetKey(placeholderKey);
     return field;
@@ -69,7 +69,7 @@ Type OptionType(const Node& row, Color color) {
 }
 
 void DressOption(Node& row, const std::string& option, bool chosen) {
-    if (chosen) Picture(row, "chosen", at::Fill(0, 2, 16, 2), "Rounded", palette::kBlue);
+    if (chosen) Picture(row, "chosen", at::Fill(2), "Rounded", palette::kBlue);
     Label(row, "label", at::Fill(20, 0, 28, 0), OptionType(row, kWhite), option);
 }
 
