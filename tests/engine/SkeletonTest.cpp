@@ -67,7 +67,7 @@ protected:
     void Load() {
         RigSources sources;
         sources.read = [this](const std::string& path) { return files.at(path); };
-        sources.sprite = [this](const std::string& name) { return &sprites[name]; };
+        sources.sprite = [this](const std::string& name) { return Sprite(&(sprites[name] = {.name = name})); };
         sources.rig = [&](const std::string& path) -> const Rig& { return rig = ReadRig(path, sources); };
         data = ReadSkeletonData("data", sources);
     }
@@ -82,17 +82,13 @@ protected:
 
     std::vector<std::string> Shown() {
         std::vector<std::string> names;
-        for (const Skeleton::Piece& piece : animator->GetSkeleton()->Pose()) {
-            for (const auto& [name, sprite] : sprites) {
-                if (&sprite == piece.sprite) names.push_back(name);
-            }
-        }
+        for (const Skeleton::Piece& piece : animator->GetSkeleton()->Pose()) names.push_back(piece.sprite->name);
         return names;
     }
 
     std::map<std::string, std::string> files{
         {"rig", kRig}, {"motion", kMotion}, {"data", kData}, {"colors", R"({"Fur": {"Red": "#FF0000"}})"}};
-    std::map<std::string, Sprite> sprites;
+    std::map<std::string, SpriteData> sprites;
     Rig rig;
     SkeletonData data;
     Handle<Animator> animator;

@@ -7,12 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/Math.h"
+#include "engine/render/Sprite.h"
 #include "engine/animation/Curve.h"
 
 namespace kolbrix {
-
-struct Sprite;
 
 /// The index of the entry called `name`, or `Rig::kNone`.
 template <class Named>
@@ -72,7 +70,7 @@ struct Rig {
 
     struct Swap {
         int slot = kNone;
-        const Sprite* sprite = nullptr;  ///< Null hides the slot.
+        Sprite sprite;  ///< Null hides the slot.
     };
 
     /// Sprites that an animation shows for a while in place of the skin's: closed eyes, an open hand.

@@ -12,12 +12,13 @@ std::string FileOf(const std::string& path) {
 
 }  // namespace
 
+const SkeletonData& RigLibrary::Get(const std::string& path) {
+    if (!skeletons_.contains(path)) skeletons_.emplace(path, ReadSkeletonData(path, Sources()));
+    return skeletons_.at(path);
+}
+
 const SkeletonData* RigLibrary::Find(const std::string& path) {
-    if (!skeletons_.contains(path)) {
-        if (!Resources::TryRead(FileOf(path))) return nullptr;
-        skeletons_.emplace(path, ReadSkeletonData(path, Sources()));
-    }
-    return &skeletons_.at(path);
+    return skeletons_.contains(path) || Resources::TryRead(FileOf(path)) ? &Get(path) : nullptr;
 }
 
 const Rig& RigLibrary::RigAt(const std::string& path) {
@@ -27,7 +28,7 @@ const Rig& RigLibrary::RigAt(const std::string& path) {
 
 RigSources RigLibrary::Sources() {
     return {.read = [](const std::string& path) { return Resources::Read(FileOf(path)); },
-            .sprite = [](const std::string& name) { return FINDSPRITE(name); },
+            .sprite = Sprite::Load,
             .rig = [this](const std::string& path) -> const Rig& { return RigAt(path); }};
 }
 

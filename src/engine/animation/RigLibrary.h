@@ -10,7 +10,9 @@ namespace kolbrix {
 /// Reads each file below `rigs/` once and keeps it for as long as the engine runs. An engine service.
 class RigLibrary {
 public:
-    /// By resource path without the extension. Null when there is no such file; a malformed one is a `FatalError`.
+    /// By resource path without the extension. A missing or malformed file is a `FatalError`.
+    const SkeletonData& Get(const std::string& path);
+    /// The same, but null when there is no such file.
     const SkeletonData* Find(const std::string& path);
 
 private:

@@ -87,8 +87,8 @@ std::vector<Rig::TintColor> ReadTints(const Rig& rig, const Json& json) {
     return tints;
 }
 
-const Sprite* ReadSprite(const Json& name, const RigSources& sources) {
-    return name.is_null() ? nullptr : sources.sprite(name);
+Sprite ReadSprite(const Json& name, const RigSources& sources) {
+    return name.is_null() ? Sprite() : sources.sprite(name);
 }
 
 int ReadTrack(const Json& json) {

@@ -12,7 +12,7 @@ namespace kolbrix {
 struct RigSources {
     /// The text of the file at a resource path; throws when it cannot be read.
     std::function<std::string(const std::string& path)> read;
-    std::function<const Sprite*(const std::string& name)> sprite;
+    std::function<Sprite(const std::string& name)> sprite;
     /// The rig at a resource path; it must outlive the skeleton data.
     std::function<const Rig&(const std::string& path)> rig;
 };

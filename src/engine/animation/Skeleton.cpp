@@ -71,7 +71,7 @@ Skeleton::Skeleton(const SkeletonData& data)
 }
 
 void Skeleton::SetSkin(const Skin& skin) {
-    std::ranges::fill(worn_, nullptr);
+    std::ranges::fill(worn_, Sprite());
     for (const Skin::Entry& entry : skin.entries) {
         if (!entry.onlyReplaces || worn_[entry.slot]) worn_[entry.slot] = entry.sprite;
     }

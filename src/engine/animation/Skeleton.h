@@ -16,7 +16,7 @@ public:
     /// A sprite to draw, in the skeleton's own space.
     struct Piece {
         int slot = Rig::kNone;
-        const Sprite* sprite = nullptr;
+        Sprite sprite;
         Affine transform;
         Color color;
     };
@@ -61,7 +61,7 @@ private:
     const Rig* rig_;
     std::array<Track, Rig::kTracks> tracks_;
 
-    std::vector<const Sprite*> worn_;
+    std::vector<Sprite> worn_;
     std::vector<Color> wornTints_;
     std::vector<char> boneInUse_;
 
@@ -72,7 +72,7 @@ private:
     // Working space, sized once.
     std::vector<BonePose> local_;
     std::vector<Affine> placed_;
-    std::vector<const Sprite*> shown_;
+    std::vector<Sprite> shown_;
     std::vector<Color> tints_;
     std::vector<Piece> pieces_;
 };

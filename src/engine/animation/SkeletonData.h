@@ -12,7 +12,7 @@ namespace kolbrix {
 struct Skin {
     struct Entry {
         int slot = Rig::kNone;
-        const Sprite* sprite = nullptr;  ///< Null empties the slot.
+        Sprite sprite;  ///< Null empties the slot.
         bool onlyReplaces = false;       ///< An empty slot stays empty: a hat does not give a bald head hair.
     };
 

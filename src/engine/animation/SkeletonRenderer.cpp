@@ -1,0 +1,27 @@
+#include "engine/animation/SkeletonRenderer.h"
+
+#include <algorithm>
+
+#include "engine/render/Painter.h"
+
+namespace kolbrix {
+
+std::span<const Skeleton::Piece> SkeletonRenderer::Pose() {
+    pieces_.clear();
+    for (const Handle<SkeletonAnimation>& animation : skeletons) {
+        Skeleton* skeleton = animation ? animation->GetSkeleton() : nullptr;
+        if (!skeleton) continue;
+        const std::span<const Skeleton::Piece> posed = skeleton->Pose();
+        pieces_.insert(pieces_.end(), posed.begin(), posed.end());
+    }
+    std::ranges::sort(pieces_, {}, &Skeleton::Piece::slot);
+    return pieces_;
+}
+
+void SkeletonRenderer::Draw(Painter& painter, const Rect& /*rect*/) {
+    for (const Skeleton::Piece& piece : Pose()) {
+        painter.Draw(piece.sprite, placement * piece.transform, piece.color * color);
+    }
+}
+
+}  // namespace kolbrix
