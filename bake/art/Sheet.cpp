@@ -12,6 +12,7 @@
 
 #include "Atlas.h"
 #include "Bitmap.h"
+#include "Rim.h"
 
 namespace kolbrix::bake {
 namespace {
@@ -186,28 +187,41 @@ void CheckIncludes(const pugi::xml_document& document, const std::filesystem::pa
     }
 }
 
+// A sprite waits in `looseFile` to be packed; a picture goes straight to its place.
+Entry Store(const Bitmap& whole, Entry entry, const std::string& looseFile, const std::string& assetFolder) {
+    Bitmap bitmap = Trim(whole, entry);
+    if (entry.awaitsPacking) {
+        if (std::max(bitmap.Width(), bitmap.Height()) > kLargestSprite) {
+            throw std::runtime_error("\"" + entry.name + "\" is too large for the atlas; make it a data-picture");
+        }
+        entry.image = looseFile;
+        bitmap.Save(entry.image);
+    } else {
+        entry.image = "pictures/" + entry.name + ".png";
+        bitmap.BleedColours(kGutter);
+        bitmap.Save(assetFolder + "/" + entry.image);
+    }
+    return entry;
+}
+
 Manifest Bake(const std::string& path, const std::string& looseFolder, const std::string& assetFolder) {
     const pugi::xml_document document = LoadXml(path);
     if (!document.child("svg")) throw std::runtime_error("the root is not an <svg>");
     CheckIncludes(document, path);
 
+    const double rimWidth = document.child("svg").attribute("data-rim").as_double();
     const std::vector<Drawing> drawings = IsolateDrawings(document.child("svg"));
     const GOwner<RsvgHandle> renderer = OpenRenderer(document, path);
     Manifest manifest;
     for (const Drawing& drawing : drawings) {
-        Entry& entry = manifest.emplace_back(drawing.entry);
+        Entry entry = drawing.entry;
         entry.sheet = path;
-        Bitmap bitmap = Trim(Render(renderer.get(), drawing), entry);
-        if (entry.awaitsPacking) {
-            if (std::max(bitmap.Width(), bitmap.Height()) > kLargestSprite) {
-                throw std::runtime_error("\"" + entry.name + "\" is too large for the atlas; make it a data-picture");
-            }
-            entry.image = looseFolder + "/" + drawing.layer + ".png";
-            bitmap.Save(entry.image);
-        } else {
-            entry.image = "pictures/" + entry.name + ".png";
-            bitmap.BleedColours(kGutter);
-            bitmap.Save(assetFolder + "/" + entry.image);
+        const std::string loose = looseFolder + "/" + drawing.layer;
+        const Bitmap whole = Render(renderer.get(), drawing);
+        manifest.push_back(Store(whole, entry, loose + ".png", assetFolder));
+        if (rimWidth > 0) {
+            const Bitmap rim = DrawRim(whole, rimWidth, entry);
+            manifest.push_back(Store(rim, entry, loose + "-rim.png", assetFolder));
         }
     }
     return manifest;

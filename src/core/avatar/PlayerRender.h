@@ -12,6 +12,8 @@ struct PlayerInfo;
 
 /// From the soles to the crown of the head, in metres, of a footballer of ordinary size.
 inline constexpr float kAvatarHeightOnPitch = 1.15F;
+/// For `skeletonRenderer->rimLight`: it lifts a footballer on the pitch off the crowd behind.
+inline constexpr Color kRimLightOnPitch = Color::Hex(0xFFF7E0);
 
 /// A footballer's whole figure: the head, the body in the club's kit, and the boots. Made by `AddAvatar`.
 class PlayerRender : public Component {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include <glm/gtx/spline.hpp>
 #include <glm/gtc/vec1.hpp>
+#include <glm/gtx/spline.hpp>
 
 namespace kolbrix {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/Sprite.h"
 #include "engine/animation/Curve.h"
+#include "engine/render/Sprite.h"
 
 namespace kolbrix {
 

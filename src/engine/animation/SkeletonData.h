@@ -12,8 +12,8 @@ namespace kolbrix {
 struct Skin {
     struct Entry {
         int slot = Rig::kNone;
-        Sprite sprite;  ///< Null empties the slot.
-        bool onlyReplaces = false;       ///< An empty slot stays empty: a hat does not give a bald head hair.
+        Sprite sprite;              ///< Null empties the slot.
+        bool onlyReplaces = false;  ///< An empty slot stays empty: a hat does not give a bald head hair.
     };
 
     /// Lays `other` over what this skin holds so far.

@@ -19,9 +19,21 @@ std::span<const Skeleton::Piece> SkeletonRenderer::Pose() {
 }
 
 void SkeletonRenderer::Draw(Painter& painter, const Rect& /*rect*/) {
-    for (const Skeleton::Piece& piece : Pose()) {
+    Pose();
+    if (rimLight.a > 0) {
+        for (const Skeleton::Piece& piece : pieces_) {
+            painter.Draw(RimOf(piece.sprite), placement * piece.transform, rimLight * color);
+        }
+    }
+    for (const Skeleton::Piece& piece : pieces_) {
         painter.Draw(piece.sprite, placement * piece.transform, piece.color * color);
     }
+}
+
+Sprite SkeletonRenderer::RimOf(Sprite sprite) {
+    const auto [entry, isNew] = rims_.try_emplace(&*sprite);
+    if (isNew) entry->second = Sprite::Find(sprite->name + "@rim");
+    return entry->second;
 }
 
 }  // namespace kolbrix

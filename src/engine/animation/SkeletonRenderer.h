@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/animation/SkeletonAnimation.h"
@@ -15,6 +16,8 @@ public:
     std::vector<Handle<SkeletonAnimation>> skeletons;
     /// From the skeletons' space to the node's.
     Affine placement;
+    /// An outline round the whole figure, from the `@rim` twins of its sprites.
+    Color rimLight = kClear;
 
     /// Poses the skeletons. The pieces are back to front, and valid until the next call.
     std::span<const Skeleton::Piece> Pose();
@@ -22,6 +25,9 @@ public:
     void Draw(Painter& painter, const Rect& rect) override;
 
 private:
+    Sprite RimOf(Sprite sprite);
+
+    std::unordered_map<const SpriteData*, Sprite> rims_;
     std::vector<Skeleton::Piece> pieces_;
 };
 
