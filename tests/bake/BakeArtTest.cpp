@@ -17,9 +17,9 @@ using nlohmann::json;
 class BakeArtTest : public testing::Test {
 protected:
     /// Runs the three steps on a sheet of these drawings. Gives what the baker complained of, if anything.
-    std::string Bake(const std::string& drawings) const {
+    std::string Bake(const std::string& drawings, const std::string& rootAttributes = "") const {
         std::ofstream(folder.Path() + "/sheet.svg")
-            << "<svg xmlns='http://www.w3.org/2000/svg'>" << drawings << "</svg>";
+            << "<svg xmlns='http://www.w3.org/2000/svg' " << rootAttributes << ">" << drawings << "</svg>";
         const auto baker = std::filesystem::read_symlink("/proc/self/exe").replace_filename("kolbrix-bake-art");
         const std::string command = fmt::format(
             "cd '{0}' && ('{1}' sheet out a.json sheet.svg && '{1}' pack out b.json ui a.json && '{1}' index out "
@@ -53,6 +53,16 @@ TEST_F(BakeArtTest, TrimsEachDrawingByItselfAndKeepsItsPlaceInTheBox) {
                                               "trim": [9.5, 19.5, 9, 5], "pivot": [1, 2]})"));
     EXPECT_EQ(Index()["[T]Team/Crest"]["image"], "pictures/[T]Team/Crest.png");
     EXPECT_TRUE(std::filesystem::exists(folder.Path() + "/out/pictures/[T]Team/Crest.png"));
+}
+
+TEST_F(BakeArtTest, ARimSurroundsItsDrawingAboutTheSamePivot) {
+    ASSERT_EQ(Bake(Drawing("data-sprite='Dot' data-pivot='14 22'"), "data-rim='6'"), "");
+    const json rim = Index().at("Dot@rim");
+    for (const int axis : {0, 1}) {
+        const double extent = rim["trim"][axis + 2];
+        EXPECT_GE(extent, Index()["Dot"]["trim"][axis + 2].get<double>() + 12);
+        EXPECT_NEAR(rim["trim"][axis].get<double>() + extent / 2, rim["pivot"][axis].get<double>(), 1.5);
+    }
 }
 
 TEST_F(BakeArtTest, SlicedSpritesStayWholeAndAFullPageStartsAnother) {

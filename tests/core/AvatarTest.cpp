@@ -122,6 +122,18 @@ TEST_F(AvatarTest, NoAccessoriesBelowTwoOrOnAStarAndNothingIsLeftOfTheLastFootba
     EXPECT_THAT(Dress(plain), testing::AllOf(Contains(Key("head")), Not(Contains(Key("torso")))));
 }
 
+TEST_F(AvatarTest, AHeadViewShowsTheHeadAloneAndMovesIt) {
+    HeadView& view = scene->Instantiate<HeadView>("Head", 200.0F);
+    view.Setup(plain, 0, 2);
+    std::vector<std::string> names;
+    for (const Skeleton::Piece& piece : view.Pose()) names.push_back(piece.sprite->name);
+    EXPECT_THAT(names, testing::AllOf(Contains("Face/Hat002"), testing::Each(testing::StartsWith("Face/"))));
+
+    const Vec2 atRest = view.Pose().front().transform.origin;
+    RunFor(0.25);
+    EXPECT_NE(view.Pose().front().transform.origin, atRest);
+}
+
 TEST_F(AvatarTest, TheHeadSitsOnItsColliderAndTheBootsInterleaveWithTheLegs) {
     const Vec2 middleOfFace(-4, 89);
     const Vec2 centre = avatar->skeletonRenderer->placement * Dress(plain).at("head").transform * middleOfFace;
