@@ -7,6 +7,7 @@
 #include "core/audio/SoundManager.h"
 #include "core/util/PrefsHelper.h"
 #include "engine/Engine.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/text/Localization.h"
 
 namespace kolbrix {
@@ -87,6 +88,10 @@ void GameManager::UpdateGameStepInfo() const {
 
 void GameManager::UpdateChangeNameShown() {
     PrefsHelper::SetBool(kNoticeShownKey, true);
+}
+
+void GameManager::AddSkin(const SkeletonAnimation& skeleton, std::string_view skinName, Skin& combined) {
+    skeleton.AddSkin(skinName, combined);
 }
 
 void GameManager::DoPause() {

@@ -6,6 +6,9 @@
 
 namespace kolbrix {
 
+class SkeletonAnimation;
+struct Skin;
+
 /// The application's settings and first-run set-up. It lives until the app ends, so it also hosts the routines that
 /// must go on while their screen is hidden: `GameManager::instance->StartRoutine(…)`.
 class GameManager : public Singleton<GameManager> {
@@ -29,6 +32,9 @@ public:
     static void UpdateChangeNameShown();
     void DoPause();
     void OnAppPause(bool pause);
+
+    /// Lays the skeleton's skin of that name, if it has one, over `combined`. An `Animator` is a skeleton too.
+    static void AddSkin(const SkeletonAnimation& skeleton, std::string_view skinName, Skin& combined);
 
 protected:
     void Awake() override;
