@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <benchmark/benchmark.h>
 
 #include "core/profile/DataManager.h"
@@ -12,6 +14,8 @@
 namespace kolbrix {
 namespace {
 
+constexpr int kSaves = 1001;
+
 // All that a caller waits for: building the record, its JSON, the write to disk, and queueing the upload.
 void SaveFullProfile(benchmark::State& state) {
     const TemporaryFolder dataFolder;
@@ -23,19 +27,26 @@ void SaveFullProfile(benchmark::State& state) {
     while (!Profile().IsReady()) engine.RunFrame(1.0 / 30);
     FillProfile();
 
-    for ([[maybe_unused]] auto save : state) {
-        // A longer or shorter number shifts the rest of the text, so the database has all of it to write.
-        Profile().SetGold(Profile().gold() == 9 ? 10 : 9);
-        if (!Profile().dataManager->SaveData()) state.SkipWithError("the profile was not saved");
+    for ([[maybe_unused]] auto run : state) {
+        std::vector<double> seconds;
+        for (int i = 0; i < kSaves; ++i) {
+            // A longer or shorter number shifts the rest of the text, so the database has all of it to write.
+            Profile().SetGold(Profile().gold() == 9 ? 10 : 9);
+            const auto start = std::chrono::steady_clock::now();
+            if (!Profile().dataManager->SaveData()) return state.SkipWithError("the profile was not saved");
+            seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::ranges::sort(seconds);
+        state.SetIterationTime(seconds[seconds.size() / 2]);
+        state.counters["worst_ms"] = seconds.back() * 1000;
     }
 }
 
 BENCHMARK(SaveFullProfile)
+    ->Name("SaveFullProfile_median")
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(100)
-    ->Repetitions(11)
-    ->ReportAggregatesOnly();
+    ->UseManualTime()
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace kolbrix

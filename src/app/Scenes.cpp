@@ -8,6 +8,7 @@
 #include "core/UpdateManager.h"
 #include "core/audio/SoundBank.h"
 #include "core/audio/SoundManager.h"
+#include "core/profile/PlayerManager.h"
 #include "engine/render/Renderer.h"
 #include "ui/kit/Kit.h"
 #include "ui/panels/PanelCustomMessage.h"
@@ -38,6 +39,7 @@ void BuildApplication(Node& application) {
     AddManager<SoundManager>(application, "SoundManager");
     AddManager<SoundBank>(application, "SoundBank");
     AddManager<GameManager>(application, "GameManager");
+    AddProfile(application);
     BuildOverlays(application);
 }
 

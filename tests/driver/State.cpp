@@ -1,17 +1,33 @@
 // What the driver may see of the game's insides. It only reads.
 #include <nlohmann/json.hpp>
 
+#include "core/profile/PlayerData.h"
 #include "driver/Driver.h"
 #include "engine/scene/Scenes.h"
+#include "match/tutorial/TutorialManager.h"
 
 namespace kolbrix {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Choosing a club again counts on past the last phase.
+std::string TutorialPhaseName() {
+    return NameOf(std::min(TutorialManager::CurrentPhase(), Structs::TutorialPhases::Finish));
+}
+
+Json ProfileRecord() {
+    if (!PlayerManager::instance || !Profile().IsReady()) return nullptr;
+    return Json::parse(DataManager::PlayerManagerToPlayerData().ToJson());
+}
+
+}  // namespace
 
 std::string DescribeState() {
-    using Json = nlohmann::ordered_json;
     const Json state{
         {"scenes", Service<Scenes>().LoadedNames()},
-        {"tutorialPhase", nullptr},  // WIRE: the phase's name
-        {"profile", nullptr},        // WIRE: the record as it would be saved
+        {"tutorialPhase", TutorialPhaseName()},
+        {"profile", ProfileRecord()},
         {"problems", Engine::Get().problems},
         {"match", nullptr},  // WIRE: state, timeLeft, score, ball, p1, p2
     };

@@ -8,11 +8,15 @@
 #include "core/data/GameInfoManager.h"
 #include "core/profile/PlayerManager.h"
 #include "engine/base/Random.h"
+#include "engine/ui/Image.h"
 
 namespace kolbrix {
 namespace {
 
 using Structs::ItemTypes;
+
+constexpr double kRefreshSeconds = 24 * 3600;
+constexpr double kUrgentSeconds = 2 * 3600;
 
 struct Kind {
     ItemTypes type;
@@ -120,6 +124,13 @@ void AccesoryManager::RefreshIfDue() {
     if (nextAccesoriesRefresh >= DateTime::Now()) return;
     GenerateAccesories();
     Profile().Save();
+}
+
+void AccesoryManager::UpdateTimeText(Text& timeLeftText, Image& timerImage) {
+    RefreshIfDue();
+    const double secondsLeft = nextAccesoriesRefresh - DateTime::Now();
+    countdown_.Show(timeLeftText, secondsLeft, kUrgentSeconds);
+    timerImage.fillAmount = static_cast<float>(1 - secondsLeft / kRefreshSeconds);
 }
 
 void AccesoryManager::FillAccesories() {

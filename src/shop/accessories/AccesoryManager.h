@@ -5,10 +5,13 @@
 #include "core/data/Structs.h"
 #include "engine/base/DateTime.h"
 #include "engine/scene/Component.h"
+#include "ui/kit/Countdown.h"
 
 namespace kolbrix {
 
+class Image;
 class Record;
+class Text;
 
 /// The custom footballer's wardrobe: what is owned, what the career gives, and what the shop sells today; part of the
 /// profile. Nothing here saves unless it says so.
@@ -70,6 +73,8 @@ public:
     void GenerateAccesories();
     /// The same once midnight has passed, and saves.
     void RefreshIfDue();
+    /// The shop's step for each frame: `RefreshIfDue`, then the countdown and its ring.
+    void UpdateTimeText(Text& timeLeftText, Image& timerImage);
     /// Tops the selection up.
     void FillAccesories();
 
@@ -80,6 +85,8 @@ public:
 
 private:
     void Acquire(AccesoryItem item);
+
+    Countdown countdown_;
 };
 
 }  // namespace kolbrix

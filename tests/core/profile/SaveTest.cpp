@@ -11,6 +11,8 @@
 #include "driver/FullProfile.h"
 #include "engine/storage/Preferences.h"
 #include "match/tutorial/TutorialManager.h"
+#include "services/ServiceManagers.h"
+#include "services/account/Services.h"
 #include "support/ProfileTest.h"
 
 namespace kolbrix {
@@ -235,6 +237,25 @@ TEST_F(SaveTest, ADamagedSaveIsKeptAndTheLastGoodOneLoaded) {
         Profile().Save();
         EXPECT_EQ(Stored(DataManager::kDamagedKey), damaged);
         EXPECT_TRUE(PlayerData::Parse(Stored()));
+    }
+}
+
+TEST_F(SaveTest, ASignedInPlayerGetsTheServersCopyUnlessItIsNoRecord) {
+    Profile().SetGold(777);
+    Profile().Save();
+    Json onServer = Live();
+    onServer["gold"] = 5;
+    for (const auto& [copy, gold] :
+         {std::pair<std::string, int>{"", 777}, {"{}", 777}, {"<html>", 777}, {onServer.dump(), 5}}) {
+        Relaunch();
+        AddServiceManagers(*scene);
+        Launch();
+        EXPECT_FALSE(Profile().IsReady());
+
+        Services::instance->game_data = copy;
+        Services::instance->registrado = Services::instance->loginOk = true;
+        RunFrames(1);
+        EXPECT_EQ(Profile().gold(), gold) << copy;
     }
 }
 
