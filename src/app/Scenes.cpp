@@ -5,6 +5,7 @@
 #include "core/DeviceManager.h"
 #include "core/GameManager.h"
 #include "core/ResourcesDirector.h"
+#include "core/TouchManager.h"
 #include "core/UpdateManager.h"
 #include "core/audio/SoundBank.h"
 #include "core/audio/SoundManager.h"
@@ -32,6 +33,7 @@ void BuildOverlays(Node& application) {
 
 void BuildApplication(Node& application) {
     AddManager<UpdateManager>(application, "UpdateManager");
+    AddManager<TouchManager>(application, "TouchManager");
     AddManager<DeviceManager>(application, "DeviceManager");
     AddManager<ResourcesDirector>(application, "ResourcesDirector");
     AddManager<AtlasManager>(application, "AtlasManager");

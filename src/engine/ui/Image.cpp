@@ -17,6 +17,17 @@ Rect FittedBox(Vec2 size, const Rect& rect, Image::Fit fit) {
     return {rect.Center() - half, rect.Center() + half};
 }
 
+void DrawSlice(Painter& painter, const Image& image, const Rect& place, Rect shown, float scale) {
+    // A middle squeezed to a sliver would be read from a blurrier mipmap than its neighbours, and show as a seam.
+    constexpr float kMostSqueeze = 1.25F;
+    const float widest = place.Size().x * kMostSqueeze / (scale * image.sprite->size.x);
+    const float excess = std::max(0.0F, shown.Size().x - widest);
+    shown.min.x += excess / 2;
+    shown.max.x -= excess / 2;
+    const auto corner = [&](float x, float y) { return Vertex{place.At({x, y}), shown.At({x, y}), image.color}; };
+    painter.DrawQuad(image.sprite, {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, BlendOf(image));
+}
+
 }  // namespace
 
 void Image::Draw(Painter& painter, const Rect& rect) {
@@ -43,14 +54,12 @@ void Image::DrawSliced(Painter& painter, Rect rect) const {
                                     rect.max};
     const std::array<Vec2, 4> cuts{Vec2(0), sprite->sliceLow / sprite->size, 1.0F - sprite->sliceHigh / sprite->size,
                                    Vec2(1)};
-    const auto corner = [&](std::size_t x, std::size_t y) {
-        return Vertex{{edges.at(x).x, edges.at(y).y}, {cuts.at(x).x, cuts.at(y).y}, color};
-    };
     for (std::size_t y = 0; y < 3; ++y) {
         for (std::size_t x = 0; x < 3; ++x) {
             if (edges.at(x + 1).x <= edges.at(x).x || edges.at(y + 1).y <= edges.at(y).y) continue;
-            painter.DrawQuad(sprite, {corner(x, y), corner(x + 1, y), corner(x + 1, y + 1), corner(x, y + 1)},
-                             BlendOf(*this));
+            const Rect place{{edges.at(x).x, edges.at(y).y}, {edges.at(x + 1).x, edges.at(y + 1).y}};
+            const Rect shown{{cuts.at(x).x, cuts.at(y).y}, {cuts.at(x + 1).x, cuts.at(y + 1).y}};
+            DrawSlice(painter, *this, place, shown, scale);
         }
     }
 }

@@ -1,0 +1,109 @@
+// The two programs, run as a user would run them.
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+#include "support/GameTest.h"
+
+namespace kolbrix {
+namespace {
+
+using testing::HasSubstr;
+
+struct Outcome {
+    int status = 0;
+    std::vector<std::string> lines;
+};
+
+class ProgramsTest : public GameTest {
+protected:
+    /// Runs a shell line in the build folder, with the data folder in $DATA.
+    Outcome Shell(const std::string& command) {
+        const auto build = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+        FILE* pipe = popen(fmt::format("cd '{}' && DATA='{}' && {}", build, dataFolder.Path(), command).c_str(), "r");
+        Outcome outcome;
+        std::string line;
+        for (int letter = 0; (letter = std::fgetc(pipe)) != EOF;) {
+            if (letter == '\n') {
+                outcome.lines.push_back(std::exchange(line, ""));
+            } else {
+                line += static_cast<char>(letter);
+            }
+        }
+        const int status = pclose(pipe);
+        outcome.status = WEXITSTATUS(status);
+        return outcome;
+    }
+
+    void ExpectRefusal(const std::string& command, const std::string& cause) {
+        const Outcome outcome = Shell("{ " + command + "; } 2>&1 </dev/null");
+        EXPECT_THAT(outcome.status, testing::AnyOf(1, 2)) << command;
+        EXPECT_THAT(outcome.lines, testing::ElementsAre(HasSubstr(cause))) << command;
+    }
+};
+
+TEST_F(ProgramsTest, WhatCannotStartEndsWithOneLineThatNamesTheCause) {
+    ExpectRefusal("./kolbrix --frobnicate", "--frobnicate");
+    ExpectRefusal("./kolbrix --size 12x", "--size");
+    ExpectRefusal("./kolbrix --data-dir /dev/null/save", "/dev/null/save");
+    ExpectRefusal("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR ./kolbrix --data-dir $DATA",
+                  "display");
+    ExpectRefusal("./kolbrix-drive --data-dir $DATA --now tomorrow", "--now");
+    ExpectRefusal("./kolbrix-drive --data-dir $DATA --scene Nowhere", "Nowhere");
+    ExpectRefusal("./kolbrix-drive --data-dir $DATA --services $DATA/none.json", "none.json");
+    Launch();
+    ExpectRefusal("./kolbrix --data-dir $DATA", dataFolder.Path());
+}
+
+TEST_F(ProgramsTest, AMalformedAssetIsNamed) {
+    ExpectRefusal(
+        "mkdir $DATA/copy && cp -r kolbrix-drive assets $DATA/copy && echo '[{' > "
+        "$DATA/copy/assets/data/languages.json && "
+        "$DATA/copy/kolbrix-drive --data-dir $DATA",
+        "data/languages.json");
+}
+
+TEST_F(ProgramsTest, TheDriverAnswersEveryLineWithOneLineOfJson) {
+    const std::pair<std::string, bool> script[] = {{"wait 0.2", true},
+                                                   {"wait soon", false},
+                                                   {"clock 2027-01-01T10:00:00", true},
+                                                   {"clock noon", false},
+                                                   {"ui", true},
+                                                   {"tap 10 10", true},
+                                                   {"tap nothing", false},
+                                                   {"down 1 5 5", true},
+                                                   {"move 1 9 9", true},
+                                                   {"up 1", true},
+                                                   {"up 1", false},
+                                                   {"key Left Shift down", true},
+                                                   {"key Nope down", false},
+                                                   {"type añil", true},
+                                                   {"link \xff%%", true},
+                                                   {"suspend", true},
+                                                   {"resume", true},
+                                                   {"shot " + dataFolder.Path() + "/a.png", true},
+                                                   {"shot /no/a.png", false},
+                                                   {"dance", false},
+                                                   {"state", true},
+                                                   {"quit", true}};
+    std::ofstream file(dataFolder.Path() + "/script");
+    for (const auto& line : script) file << line.first << '\n';
+    file << "wait 1" << std::endl;
+
+    const Outcome outcome = Shell("./kolbrix-drive --data-dir $DATA --size 640x360 <$DATA/script 2>/dev/null");
+    EXPECT_EQ(outcome.status, 0);
+    ASSERT_EQ(outcome.lines.size(), std::size(script));
+    for (std::size_t i = 0; i < outcome.lines.size(); ++i) {
+        EXPECT_EQ(nlohmann::json::parse(outcome.lines[i])["ok"], script[i].second) << script[i].first;
+    }
+    EXPECT_TRUE(nlohmann::json::parse(outcome.lines[outcome.lines.size() - 2])["problems"].empty());
+    EXPECT_GT(std::filesystem::file_size(dataFolder.Path() + "/a.png"), 10'000);
+}
+
+}  // namespace
+}  // namespace kolbrix

@@ -1,0 +1,116 @@
+#include <cstdlib>
+#include <new>
+
+#include "core/EventsManager.h"
+#include "core/GameManager.h"
+#include "core/SceneGuards.h"
+#include "core/UpdateManager.h"
+#include "engine/resources/Record.h"
+#include "engine/text/Localization.h"
+#include "support/EngineTest.h"
+#include "support/GameTest.h"
+
+namespace {
+thread_local long allocations = 0;
+}  // namespace
+
+// Counts for the whole test program. Kept out of line, or g++ takes the inlined `free` for a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    ++allocations;
+    void* memory = std::malloc(size);
+    if (!memory) throw std::bad_alloc();
+    return memory;
+}
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
+    ++allocations;
+    return std::malloc(size);
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+[[gnu::noinline]] void operator delete(void* memory, std::size_t /*size*/) noexcept {
+    std::free(memory);
+}
+
+namespace kolbrix {
+namespace {
+
+using HubTest = EngineTest;
+using ApplicationTest = GameTest;
+
+TEST_F(HubTest, ACastAllocatesNothing) {
+    int calls = 0;
+    const long beforeAdding = allocations;
+    for (int i = 0; i < 30; ++i) EventsManager::OnUpdate.Add(scene.Get(), [&calls] { ++calls; });
+    EventsManager::OnWatchAd.Add(scene.Get(), [&calls](bool, const std::string&) { ++calls; });
+    const std::string placement(100, 'x');
+    const long before = allocations;
+    EventsManager::CastUpdate();
+    EventsManager::CastOnWatchAd(true, placement);
+    EventsManager::CastLateUpdate();
+    EXPECT_EQ(allocations, before);
+    EXPECT_GT(before, beforeAdding);
+    EXPECT_EQ(calls, 31);
+}
+
+TEST_F(HubTest, TicksComeOncePerFrameAndFiftyTimesASecondAndEndWithTheEngine) {
+    scene->AddChild("UpdateManager").Add<UpdateManager>();
+    scene->AddChild("Directors").Add<UpdateManager>();
+    int frames = 0;
+    int steps = 0;
+    EventsManager::OnUpdate.Add(scene.Get(), [&] { ++frames; });
+    EventsManager::OnFixedUpdate.Add(scene.Get(), [&] { ++steps; });
+    RunFor(10);
+    EXPECT_EQ(frames, 300);
+    EXPECT_EQ(steps, 500);
+    Relaunch();
+    EXPECT_EQ(EventsManager::OnUpdate.ListenerCount(), 0);
+}
+
+TEST_F(HubTest, OneGuardLetsASuccessorInAndTheOtherNever) {
+    const auto survives = [this]<class Guard>() {
+        const Handle<Node> node = scene->AddChild("guarded");
+        node->Add<Guard>();
+        return node;
+    };
+    const Handle<Node> first = survives.operator()<DestroyMeIfExist>();
+    const Handle<Node> only = survives.operator()<ItCanOnlyBeOne>();
+    EXPECT_FALSE(survives.operator()<DestroyMeIfExist>());
+    first->Destroy();
+    only->Destroy();
+    EXPECT_TRUE(survives.operator()<DestroyMeIfExist>());
+    EXPECT_FALSE(survives.operator()<ItCanOnlyBeOne>());
+}
+
+TEST_F(ApplicationTest, TheFirstRunPicksTheLanguageAndLaterRunsKeepItWithTheSwitches) {
+    options.engine.locale = "ca-ES";
+    Launch();
+    EXPECT_EQ(GameManager::instance->currentLanguage, "Catalan");
+    GameManager::instance->isSoundOn = false;
+    EventsManager::CastChangeSound();
+
+    options.engine.locale = "fr-FR";
+    Launch();
+    EXPECT_EQ(Localization::Get().Current().name, "Spanish");
+    EXPECT_FALSE(GameManager::instance->isSoundOn);
+    EXPECT_TRUE(GameManager::instance->isMusicOn);
+}
+
+TEST_F(HubTest, EveryLanguageHasEveryTextWithTheSamePlaceholders) {
+    using Words = std::map<std::string, std::string>;
+    const auto outline = [](const std::string& file) {
+        Words words;
+        Record::ReadAsset(file, words);
+        for (auto& [key, text] : words) {
+            EXPECT_FALSE(text.empty()) << key << " in " << file;
+            std::erase_if(text, [](char letter) { return letter != '#' && letter != '{'; });
+        }
+        return words;
+    };
+    const auto& languages = Localization::Get().Languages();
+    const Words english = outline(languages.front().file);
+    for (const auto& language : languages) EXPECT_THAT(outline(language.file), testing::ContainerEq(english));
+}
+
+}  // namespace
+}  // namespace kolbrix
