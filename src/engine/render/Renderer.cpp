@@ -52,9 +52,15 @@ void StartVideo(bool headless) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Asked first because the Wayland library adds a complaint of its own when it finds nothing.
+    const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        throw FatalError("cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    }
+    if (!driverChosen && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open a display");
     // With no display SDL falls back to drawing for nobody, which only a test would ask for.
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+    if (!driverChosen && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
         throw FatalError("cannot open a display: neither X11 nor Wayland answers");
     }
 }
