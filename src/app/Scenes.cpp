@@ -2,6 +2,7 @@
 #include "engine/scene/Scenes.h"
 
 #include "app/App.h"
+#include "app/standins/StandInViews.h"
 #include "core/DeviceManager.h"
 #include "core/GameManager.h"
 #include "core/ResourcesDirector.h"
@@ -11,6 +12,10 @@
 #include "core/audio/SoundManager.h"
 #include "core/profile/PlayerManager.h"
 #include "engine/render/Renderer.h"
+#include "services/ServiceManagers.h"
+#include "services/account/Services.h"
+#include "services/ads/AdsController.h"
+#include "services/purchases/PurchaseManager.h"
 #include "ui/kit/Kit.h"
 #include "ui/panels/PanelCustomMessage.h"
 #include "ui/panels/ShowPanelManager.h"
@@ -23,12 +28,17 @@ T& AddManager(Node& application, std::string name) {
     return application.AddChild(std::move(name)).Add<T>();
 }
 
-/// What lies over every scene: the blocking overlay and the message box.
+/// What lies over every scene: the blocking overlay, the message box, and the outside services' own views.
 void BuildOverlays(Node& application) {
     Node& overlays = application.AddChild("Overlays");
     overlays.Add<Canvas>().depth = Canvas::kDepth + 1;
     overlays.Instantiate<ShowPanelManager>("ShowPanelManager");
     overlays.Instantiate<PanelCustomMessage>("PanelCustomMessage");
+
+    // A canvas of its own: as on a phone, these lie over everything of the game's.
+    Node& outside = application.AddChild("StandInViews");
+    outside.Add<Canvas>().depth = Canvas::kDepth + 2;
+    outside.Add<StandInViews>().Build();
 }
 
 void BuildApplication(Node& application) {
@@ -37,9 +47,10 @@ void BuildApplication(Node& application) {
     AddManager<DeviceManager>(application, "DeviceManager");
     AddManager<ResourcesDirector>(application, "ResourcesDirector");
     AddManager<AtlasManager>(application, "AtlasManager");
-    // Before the game manager, which applies the stored switches to them.
+    // Before the game manager, which applies the stored switches to these two and reports to the services.
     AddManager<SoundManager>(application, "SoundManager");
     AddManager<SoundBank>(application, "SoundBank");
+    AddServiceManagers(application);
     AddManager<GameManager>(application, "GameManager");
     AddProfile(application);
     BuildOverlays(application);
@@ -47,7 +58,12 @@ void BuildApplication(Node& application) {
 
 /// The managers that outlive every scene. Whichever scene of the game comes first makes them.
 void EnsureApplication() {
-    if (!GameManager::instance) Service<Scenes>().Persistent().Instantiate("Application", BuildApplication);
+    if (GameManager::instance) return;
+    Service<Scenes>().Persistent().Instantiate("Application", BuildApplication);
+    // WIRE: the start-up sequence takes these over; a first scene other than the splash still needs them
+    Services::instance->GetURl();
+    PurchaseManager::instance->Initialize();
+    AdsController::instance->Initialize();
 }
 
 void BuildSplash(Node& scene) {

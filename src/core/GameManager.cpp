@@ -9,6 +9,12 @@
 #include "engine/Engine.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/text/Localization.h"
+#include "platform/Platform.h"
+#include "services/ads/AdsController.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/PersistentDataObject.h"
+#include "services/analytics/Report.h"
+#include "services/backend/WebrequestManager.h"
 
 namespace kolbrix {
 namespace {
@@ -41,7 +47,7 @@ constexpr std::array<SystemLanguage, 7> kSystemLanguages{{
 
 void GameManager::Awake() {
     if (!KeepFirst()) return;
-    // WIRE: PersistentDataObject::InitParameters
+    PersistentDataObject::instance->InitParameters();
     ftueStep = PrefsHelper::GetInt(kFunnelStepKey);
     hasShowChangeNameCorvanaPopUp = PrefsHelper::GetBool(kNoticeShownKey);
     if (ftueStep == 0) RunForTheFirstTime();
@@ -52,11 +58,13 @@ void GameManager::Awake() {
 void GameManager::RunForTheFirstTime() {
     ActiveLanguage();
     Localization::Get().SetLanguage(currentLanguageCode);
-    // WIRE: FirstOpen, TutorialBegin, funnel step InitialLoad
+    AnalyticsManager::instance->FirstOpen();
+    AnalyticsManager::instance->TutorialBegin();
+    ReportFunnelStep(FTUE_STEP_NAME::InitialLoad);
 }
 
 void GameManager::ActiveLanguage() {
-    const std::string& culture = Engine::Get().options.locale;  // WIRE: Platform::Get().device.cultureName
+    const std::string& culture = Platform::Get().device.cultureName;
     const auto* found =
         std::ranges::find(kSystemLanguages, culture.substr(0, culture.find('-')), &SystemLanguage::isoCode);
     const SystemLanguage& language = found == kSystemLanguages.end() ? kEnglish : *found;
@@ -101,7 +109,9 @@ void GameManager::DoPause() {
 
 void GameManager::OnAppPause(bool pause) {
     if (pause) return;
-    // WIRE: resume telemetry
+    // Coming back from a full-screen ad is no new visit.
+    WebrequestManager& backend = *WebrequestManager::instance;
+    if (!backend.GuestId.empty() && !AdsController::instance->adIsPlaying()) StartRoutine(backend.SendTelemetry());
 }
 
 }  // namespace kolbrix

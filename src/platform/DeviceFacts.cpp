@@ -1,6 +1,8 @@
 #include "platform/DeviceFacts.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -25,6 +27,19 @@ std::string KernelValue(const char* table, std::string_view name) {
     return {};
 }
 
+/// From the environment, where "es_ES.UTF-8" means "es-ES".
+std::string UsersCulture() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || *value == '\0') continue;
+        std::string culture(value, std::strcspn(value, ".@"));
+        std::ranges::replace(culture, '_', '-');
+        if (culture != "C" && culture != "POSIX") return culture;
+        break;
+    }
+    return "en-US";
+}
+
 std::string InstallIdentifier(const StateFile& file) {
     std::string id = file.Read()["id"].Text();
     if (id.empty()) {
@@ -41,7 +56,7 @@ DeviceFacts DeviceFacts::Gather(const std::string& folder, const std::string& lo
     const long memoryKilobytes = std::atol(KernelValue("/proc/meminfo", "MemTotal").c_str());
     return {
         .uniqueIdentifier = InstallIdentifier(StateFile(folder + "/device.json")),
-        .cultureName = locale,
+        .cultureName = locale.empty() ? UsersCulture() : locale,
         .appVersion = KOLBRIX_VERSION,
         .processorType = KernelValue("/proc/cpuinfo", "model name"),
         .processorFrequency = std::atoi(KernelValue("/proc/cpuinfo", "cpu MHz").c_str()),

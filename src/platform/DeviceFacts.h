@@ -6,7 +6,8 @@ namespace kolbrix {
 
 /// What the game may know about the device it runs on. Platform owns it; tests may change any of it.
 struct DeviceFacts {
-    /// `folder` keeps the identifier, which is drawn once per install and says nothing about the machine.
+    /// `folder` keeps the identifier, which is drawn once per install and says nothing about the machine. An empty
+    /// `locale` means the user's.
     static DeviceFacts Gather(const std::string& folder, const std::string& locale);
 
     std::string uniqueIdentifier;

@@ -14,9 +14,8 @@
 
 namespace kolbrix {
 
-void AddServiceManagers(Node& scene) {
-    scene.Instantiate("OutsideServices", [](Node& node) {
-        // First, since it is the one that keeps the node across scenes, or destroys a second copy.
+void AddServiceManagers(Node& application) {
+    application.Instantiate("OutsideServices", [](Node& node) {
         node.Add<Services>();
         node.Add<WebrequestManager>();
         node.Add<PersistentDataObject>();

@@ -8,6 +8,8 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Text.h"
+#include "platform/Platform.h"
+#include "platform/standins/StandIns.h"
 
 namespace kolbrix {
 namespace {
@@ -155,8 +157,8 @@ void Driver::Type(const std::string& text) {
     RunFrame();
 }
 
-void Driver::Link(const std::string& /*data*/) {
-    // WIRE: deliver the deep link to the attribution stand-in
+void Driver::Link(const std::string& data) {
+    Platform::Get().standIns.attribution.ReceiveLink(data);
     RunFrame();
 }
 

@@ -30,6 +30,7 @@ protected:
 };
 
 TEST_F(AnalyticsTest, GameEventsCarryTheDefaultsAndThenTheirOwnTypedKeys) {
+    Take(Outside().gameEvents);
     SetAnalytics(INT_PARAMS::balance_gold, 70);
     SetAnalytics(FLOAT_PARAMS::difficulty, 0.05F);
     SetAnalytics(INT_PARAMS::score_p1, 3);
@@ -50,6 +51,13 @@ TEST_F(AnalyticsTest, GameEventsCarryTheDefaultsAndThenTheirOwnTypedKeys) {
                R"(reward_obtained reward_type="TeamChest" reward_amount=2 source_id="OFFER_x")"}));
     EXPECT_THAT(Describe(events[0]), testing::StartsWith("level_end balance_gold=70 balance_gem=0"));
     EXPECT_EQ(events[0]["params"]["like_game"], "NOQUESTION");
+}
+
+TEST_F(AnalyticsTest, OnlyTheFirstLaunchIsAnnounced) {
+    Restart();
+    Texts names;
+    for (const Json& event : Take(Outside().gameEvents)) names.push_back(event["event"]);
+    EXPECT_EQ(names, (Texts{"first_open", "tutorial_begin", "ftue_landmark"}));
 }
 
 TEST_F(AnalyticsTest, TheFunnelCatchesUpAndNeverRepeatsOrSkipsAStep) {

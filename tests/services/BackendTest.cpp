@@ -77,7 +77,7 @@ TEST_F(BackendTest, AReturningGuestIsCurrentUntilThePolicyChangesAndReportsOpeni
     server.TakeRequests();
     Web().GuestId = "../a b?c";
     Web().QXBOKAnalytics = true;
-    Web().StartRoutine(Web().SendTelemetry());
+    engine->appPause.Cast(false);
     RunUntil([] { return !Take(Outside().telemetry).empty(); });
     EXPECT_EQ(Lines(server.TakeRequests()),
               Texts{"POST /api/v1/guests/..%2Fa%20b%3Fc/useractions "

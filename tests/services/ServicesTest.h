@@ -6,12 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/GameManager.h"
 #include "core/UpdateManager.h"
+#include "core/audio/SoundBank.h"
+#include "core/audio/SoundManager.h"
 #include "engine/storage/Preferences.h"
 #include "platform/Platform.h"
 #include "platform/standins/StandIns.h"
 #include "services/ServiceManagers.h"
-#include "services/analytics/PersistentDataObject.h"
 #include "support/EngineTest.h"
 
 namespace kolbrix {
@@ -65,7 +67,9 @@ private:
     void AddManagers() {
         AddServiceManagers(*scene);
         scene->AddChild("Ticks").Add<UpdateManager>();
-        PersistentDataObject::instance->InitParameters();
+        scene->AddChild("Sound").Add<SoundManager>();
+        scene->AddChild("Clips").Add<SoundBank>();
+        scene->AddChild("Game").Add<GameManager>();
     }
 };
 

@@ -41,7 +41,7 @@ std::string StoredGuestId() {
 }  // namespace
 
 void Services::Awake() {
-    if (!KeepFirst()) return;
+    if (!ClaimInstance()) return;
     urlRELEASE = Platform::Get().settings.fanAccountUrl;
     urlService = release ? urlRELEASE : urlDEV;
 }

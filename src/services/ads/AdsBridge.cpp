@@ -5,6 +5,7 @@
 #include "services/ads/RewardedVideo.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/Report.h"
+#include "ui/panels/ShowPanelManager.h"
 
 namespace kolbrix {
 namespace {
@@ -64,14 +65,14 @@ void AdsBridge::OnUpdate() {
 void AdsBridge::PanelOn(bool rewarded) {
     CancelInvokes();
     panelIsEnabled = true;
-    // WIRE: ShowPanelManager::Show(true);
+    ShowPanelManager::Show(true);
     StartRoutine(WaitPanel(rewarded));
 }
 
 void AdsBridge::PanelOff() {
     Invoke(0, [this] {
         panelIsEnabled = false;
-        // WIRE: ShowPanelManager::Show(false);
+        ShowPanelManager::Show(false);
     });
     StopAllRoutines();
 }

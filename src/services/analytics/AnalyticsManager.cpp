@@ -1,6 +1,6 @@
 #include "services/analytics/AnalyticsManager.h"
 
-#include "core/util/PrefsHelper.h"
+#include "core/GameManager.h"
 #include "core/util/VossbergUtils.h"
 #include "platform/Analytics.h"
 #include "platform/Platform.h"
@@ -68,11 +68,7 @@ void Send(const char* name, std::string_view failureTag, const Keys& keys = {}) 
 
 void CatchUpFunnel() {
     PersistentDataObject& store = *PersistentDataObject::instance;
-    // WIRE: GameManager::instance->ftueStep and UpdateGameStepInfo in place of the preference
-    struct {
-        int ftueStep = PrefsHelper::GetInt("FTUE_STEP");
-        void UpdateGameStepInfo() const { PrefsHelper::SetInt("FTUE_STEP", ftueStep); }
-    } game;
+    GameManager& game = *GameManager::instance;
     const int target = store.GetInt(step_number);
     if (target <= game.ftueStep) VossbergUtils::Log("FTUE_STEP-FAILED: " + std::to_string(target));
 

@@ -3,8 +3,11 @@
 #include "core/util/VossbergUtils.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/text/Localization.h"
 #include "platform/Platform.h"
 #include "services/purchases/PurchaseGrants.h"
+#include "ui/panels/PanelCustomMessage.h"
+#include "ui/panels/ShowPanelManager.h"
 
 namespace kolbrix {
 namespace {
@@ -16,8 +19,8 @@ Store& PlatformStore() {
     return Platform::Get().store;
 }
 
-void ShowMessage([[maybe_unused]] const char* textKey, [[maybe_unused]] const char* titleKey) {
-    // WIRE: PanelCustomMessage::ShowMsg(textKey, titleKey, "Button_Accept"), translated
+void ShowMessage(const char* textKey, const char* titleKey) {
+    PanelCustomMessage::ShowMsg(Tr(textKey), Tr(titleKey), Tr("Button_Accept"));
 }
 
 }  // namespace
@@ -158,7 +161,7 @@ void PurchaseManager::EndWaitFor(const std::string& productId) {
         return;
     }
     awaitedProduct_.clear();
-    // WIRE: ShowPanelManager::Show(false);
+    ShowPanelManager::Show(false);
     ShowMessage("PurchasePendingText", "PurchasePendingTitle");
 }
 
