@@ -6,6 +6,7 @@
 #include "core/audio/SoundManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/resources/Resources.h"
+#include "services/ServiceManagers.h"
 #include "support/EngineTest.h"
 
 namespace kolbrix {
@@ -15,6 +16,7 @@ class SoundTest : public EngineTest {
 protected:
     SoundTest() {
         scene->Add<UpdateManager>();
+        AddServiceManagers(*scene);
         scene->AddChild("GameManager").Add<GameManager>();
     }
 

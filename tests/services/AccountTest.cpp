@@ -31,11 +31,10 @@ protected:
         Settle();
     }
 
-    /// What the profile does to save.
     static void Save(int gold) {
-        const std::string text = Json{{"gold", gold}, {"note", std::string(20'000, 'n') + "é"}}.dump();
-        Stored().SetString("PLAYERDATA_JSON", text);
-        Account().GuardaPartidaPost(text);
+        Profile().tutorialDone = true;
+        Profile().SetGold(gold);
+        ASSERT_TRUE(Profile().dataManager->SaveData());
     }
 
     void SignOnAndSave(int gold) {
@@ -95,6 +94,25 @@ TEST_F(AccountTest, ASignOnLinksTheDeviceAndUploadsDecryptToTheSave) {
     EXPECT_FALSE(Stored().HasKey(SaveSync::kBackupKey));
 }
 
+TEST_F(AccountTest, ASignOnFillsAnEmptyAccountAndOtherwiseLoadsItsCopy) {
+    StartUp();
+    Save(7);
+    SignOn();
+    EXPECT_EQ(ServerGold(), 7);
+    EXPECT_EQ(Profile().gold(), 7);
+
+    // Another device, whose guest saves just as the sign-on goes out.
+    Restart();
+    Platform::Get().device.uniqueIdentifier = "another";
+    Account().GetURl();
+    Settle();
+    Save(1);
+    SignOn();
+    EXPECT_EQ(ServerGold(), 7);
+    EXPECT_EQ(Profile().gold(), 7);
+    EXPECT_EQ(GoldIn(Stored().GetString(SaveSync::kBackupKey)), 1);
+}
+
 TEST_F(AccountTest, OneUploadRunsAtATimeAndTheNewestWins) {
     SignOnAndSave(0);
     for (int gold = 1; gold <= 20; ++gold) {
@@ -119,7 +137,7 @@ TEST_F(AccountTest, ProgressThatTheServerMissedSurvivesTheNextStart) {
         Settle();
         server.intercept = {};
         StartUp();
-        EXPECT_EQ(GoldIn(Account().game_data), gold);
+        EXPECT_EQ(Profile().gold(), gold);
         EXPECT_EQ(ServerGold(), gold);
     }
 }
@@ -134,12 +152,12 @@ TEST_F(AccountTest, AServerCopyReplacesAConfirmedSaveOrAnotherAccountsButKeepsAB
     Save(3);
     Answer("login", {200, R"({"user":{"id":2,"fan_id":"somebody else","game_data":{"gold":4}}})"});
     StartUp();
-    EXPECT_EQ(GoldIn(Account().game_data), 4);
+    EXPECT_EQ(Profile().gold(), 4);
     EXPECT_EQ(GoldIn(Stored().GetString(SaveSync::kBackupKey)), 3);
 
     Answer("login", {200, R"({"user":{"id":3,"fan_id":"a third","game_data":{}}})"});
     StartUp();
-    EXPECT_EQ(GoldIn(Account().game_data), 4) << "an empty copy must not load as an empty profile";
+    EXPECT_EQ(Profile().gold(), 4) << "an empty copy must not load as an empty profile";
 }
 
 TEST_F(AccountTest, ABadAnswerAtAnyStepLeavesAGuestWithTheLocalSave) {
@@ -149,8 +167,9 @@ TEST_F(AccountTest, ABadAnswerAtAnyStepLeavesAGuestWithTheLocalSave) {
     for (const char* step : {"/config/url", "/config", "/login"}) {
         for (const HttpResponse& failure : failures) cases.emplace_back(step, failure);
     }
-    for (const char* shape : {"", "[]", "{}", R"({"user":7})", R"({"user":{"id":1,"game_data":"x"}})",
-                              R"({"user":{"id":1,"game_data":{"colour":"blue"}}})"}) {
+    for (const char* shape :
+         {"", "[]", "{}", R"({"user":7})", R"({"user":{"id":1,"game_data":"x"}})",
+          R"({"user":{"id":1,"game_data":{"colour":"blue"}}})", R"({"user":{"id":1,"game_data":{"gold":"lots"}}})"}) {
         cases.emplace_back("/login", HttpResponse{200, shape});
     }
     for (const auto& [step, answer] : cases) {

@@ -1,4 +1,5 @@
 #include "services/ServicesTest.h"
+#include "services/account/Services.h"
 #include "services/purchases/PurchaseGrants.h"
 #include "services/purchases/PurchaseManager.h"
 
@@ -12,19 +13,27 @@ protected:
     static constexpr const char* kProduct = "gems_1";
 
     static PurchaseManager& Manager() { return *PurchaseManager::instance; }
-    static int TimesGranted() { return Stored().GetInt("granted"); }
+    static int TimesGranted() {
+        const int saved = JsonView::Parse(Stored().GetString(DataManager::kProfileKey))["cups"].Int().value_or(0);
+        EXPECT_EQ(Stored().GetInt("owed"), saved) << "the grant's own note and the profile are stored together";
+        return saved;
+    }
 
     void Connect() {
         Service<PurchaseGrants>().Register(kProduct, [this](const PurchaseReceiptInfo&) {
-            if (grantIsWilling) Stored().SetInt("granted", TimesGranted() + 1);
+            if (!grantIsWilling) return false;
+            Profile().SetCups(Profile().cups() + 1);
+            Stored().SetInt("owed", Stored().GetInt("owed") + 1);
             if (duringGrant) duringGrant();
-            return grantIsWilling;
+            return true;
         });
         PurchaseManager::OnPurchaseProduct.Add(scene.Get(), [this](const PurchaseReceiptInfo&) { ++announced; });
         PurchaseManager::OnPurchaseProductFailed.Add(
             scene.Get(), [this](const PurchaseReceiptInfo&, Reason reason) { failures.push_back(reason); });
+        Services::instance->loginOk = true;
         Manager().Initialize();
         RunFrames(3);
+        Profile().tutorialDone = true;
     }
 
     void OpenShop() {
@@ -69,6 +78,7 @@ TEST_F(PurchasesTest, AKillAtAnyStepNeitherLosesNorDoublesAPurchase) {
         {"paid, unheard of", [] { Outside().store.paying.outcome = Conduct::Stalls; }},
         {"queued", [] { Manager().areListenersReady = false; }},
         {"put off by its grant", [this] { grantIsWilling = false; }},
+        {"the profile may not be saved yet", [] { Profile().tutorialDone = false; }},
         {"nothing can be stored", [] { Stored().FailWrites(true); }},
         {"granted, not stored", [this] { duringGrant = [] { Stored().FailWrites(true); }; }},
         {"stored, not confirmed", [] { Outside().store.confirming.outcome = Conduct::Fails; }},
@@ -80,7 +90,6 @@ TEST_F(PurchasesTest, AKillAtAnyStepNeitherLosesNorDoublesAPurchase) {
         stopThere();
         Pay();
         EXPECT_EQ(Outside().store.Unconfirmed().size(), 1U);
-        TakeProblems();
 
         grantIsWilling = true;
         duringGrant = {};
@@ -104,6 +113,19 @@ TEST_F(PurchasesTest, APurchaseThatHadToWaitIsGrantedByItselfAndBuyingAgainCosts
     RunFor(1.5);
     ExpectSettled(1);
     EXPECT_EQ(announced, 1);
+}
+
+TEST_F(PurchasesTest, AGrantThatCouldNotBeStoredIsTakenBackAndMadeAgain) {
+    OpenShop();
+    duringGrant = [] { Stored().FailWrites(true); };
+    Pay();
+    EXPECT_EQ(Outside().store.Unconfirmed().size(), 1U);
+    EXPECT_EQ(Profile().cups(), 0);
+    duringGrant = {};
+    Stored().FailWrites(false);
+    RunFor(1.5);
+    EXPECT_EQ(Profile().cups(), 1);
+    ExpectSettled(1);
 }
 
 TEST_F(PurchasesTest, FailuresSayWhyAndCostNothing) {

@@ -10,6 +10,7 @@
 #include "core/UpdateManager.h"
 #include "core/audio/SoundBank.h"
 #include "core/audio/SoundManager.h"
+#include "core/profile/Managers.h"
 #include "engine/storage/Preferences.h"
 #include "platform/Platform.h"
 #include "platform/standins/StandIns.h"
@@ -70,6 +71,7 @@ private:
         scene->AddChild("Sound").Add<SoundManager>();
         scene->AddChild("Clips").Add<SoundBank>();
         scene->AddChild("Game").Add<GameManager>();
+        AddProfile(*scene);
     }
 };
 

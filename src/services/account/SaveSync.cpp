@@ -1,12 +1,15 @@
 #include "services/account/SaveSync.h"
 
+#include "core/profile/DataManager.h"
+#include "core/profile/PlayerData.h"
 #include "engine/net/JsonView.h"
+#include "engine/resources/Record.h"
 #include "engine/storage/Preferences.h"
 
 namespace kolbrix::SaveSync {
 namespace {
 
-constexpr const char* kSaveKey = "PLAYERDATA_JSON";
+constexpr const char* kSaveKey = DataManager::kProfileKey;
 constexpr const char* kUnconfirmedKey = "SAVE_UNCONFIRMED";
 /// The account that the local save was last played under.
 constexpr const char* kAccountKey = "SAVE_ACCOUNT";
@@ -17,8 +20,10 @@ bool HoldsNoEntries(const JsonView& copy) {
     return text.empty() || text == "null" || text == "{}" || text == "[]" || text == "\"\"";
 }
 
-bool IsSavedGame(const JsonView& copy) {
-    return copy["gold"].IsNumber();
+/// Stricter than loading: a damaged local save is worth repairing, a damaged copy is not worth replacing it with.
+bool IsSoundSave(const std::string& text) {
+    PlayerData record;
+    return Record::Read(text, record).faults.empty() && PlayerData::Parse(text);
 }
 
 bool TakeServerCopy(const std::string& account, const std::string& copy) {
@@ -58,13 +63,14 @@ void ForgetAccount() {
 Outcome Reconcile(const std::string& account, const JsonView& serverCopy) {
     Preferences& preferences = Preferences::Get();
     const bool sameAccount = preferences.GetString(kAccountKey) == account;
-    if (sameAccount && IsUnconfirmed() && IsSavedGame(JsonView::Parse(LocalSave()))) return Outcome::LocalIsNewer;
+    if (sameAccount && IsUnconfirmed() && PlayerData::Parse(LocalSave())) return Outcome::LocalIsNewer;
 
     if (HoldsNoEntries(serverCopy)) {
         preferences.SetString(kAccountKey, account);
         return Outcome::ServerHasNone;
     }
-    if (IsSavedGame(serverCopy) && TakeServerCopy(account, serverCopy.Dump())) return Outcome::TookServerCopy;
+    const std::string copy = serverCopy.Dump();
+    if (IsSoundSave(copy) && TakeServerCopy(account, copy)) return Outcome::TookServerCopy;
     return Outcome::Unusable;
 }
 

@@ -1,10 +1,13 @@
 #include "services/account/Services.h"
 
+#include "core/profile/DataManager.h"
+#include "core/profile/PlayerManager.h"
 #include "core/util/PrefsHelper.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/net/Crypto.h"
 #include "engine/net/Url.h"
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "platform/Analytics.h"
 #include "platform/Platform.h"
@@ -162,10 +165,10 @@ bool Services::LoginCB(const JsonView& answer, bool afterSignOn) {
 
     if (outcome == Outcome::TookServerCopy) {
         Log("Cargamos partida");
-        // WIRE: DataManager::instance->LoadData();
+        PlayerManager::instance->dataManager->LoadData();
     } else {
         Log("Guardamos partida");
-        // WIRE: DataManager::instance->SaveData();
+        PlayerManager::instance->dataManager->SaveData();
     }
     return true;
 }
@@ -202,7 +205,11 @@ Routine Services::SignOn(NamedTexts tokens) {
 void Services::SendTokensCB(const JsonView& answer) {
     if (!LoginCB(answer, /*afterSignOn=*/true)) return;
     LaunchData.Cast();
-    // WIRE: in "1_Menu" MenuDirector::instance->CerrarRegistro(), elsewhere PlayerManager::instance->DoStart()
+    if (Service<Scenes>().ActiveName() == "1_Menu") {
+        // WIRE: MenuDirector::instance->CerrarRegistro();
+    } else {
+        PlayerManager::instance->DoStart();
+    }
     AnalyticsTelemetryManager::instance->EndRegistrationEvent();
     ReportAttribution("endregistration", {{"af_registration_method", std::string("SSO")},
                                           {"guest_id", StoredGuestId()},
