@@ -75,7 +75,6 @@ private:
         constexpr float kMillisecondsPerSecond = 1000;
         curl_easy_setopt(easy_, CURLOPT_URL, request_.url.c_str());
         curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(request_.timeLimit * kMillisecondsPerSecond));
-        curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
         // Otherwise giving up on a slow name look-up waits for it, in the middle of a frame.
         curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
