@@ -1,7 +1,11 @@
 // The table of templates: every tree of nodes that is made by its resource path.
 #include "engine/scene/Templates.h"
 
+#include <fmt/core.h>
+
 #include "app/App.h"
+#include "progression/chests/ChestController.h"
+#include "progression/chests/PanelOpenChest.h"
 #include "ui/panels/PanelTransitions.h"
 
 namespace kolbrix {
@@ -12,6 +16,14 @@ void RegisterPanel() {
     Service<Templates>().Register<Panel>(Panel::ResourcePath());
 }
 
+void RegisterChests() {
+    for (int id = 0; id < EnumCount<Structs::ChestType>(); ++id) {
+        Service<Templates>().Register(fmt::format("ChestToOpen/Chest_{:02}", id), [id](Node& root) {
+            root.Add<ChestController>().Build(static_cast<Structs::ChestType>(id));
+        });
+    }
+}
+
 }  // namespace
 
 void RegisterTemplates() {
@@ -20,6 +32,8 @@ void RegisterTemplates() {
     // Match.
 
     // Progression.
+    RegisterChests();
+    RegisterPanel<PanelOpenChest>();
 
     // Shop.
 }
