@@ -30,6 +30,7 @@ void RegisterTemplates() {
     // Menus.
 
     // Match.
+    // WIRE(GameDirector): RegisterPanel<PanelSettingsGame>(); RegisterPanel<PanelGameover>();
 
     // Progression.
     RegisterChests();

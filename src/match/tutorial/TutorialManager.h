@@ -18,6 +18,9 @@ public:
         return instance ? instance->tutorialPhase : Structs::TutorialPhases::Init;
     }
 
+    /// Moves on to the next phase, whichever the present one is.
+    void CompletePhase() { tutorialPhase = static_cast<Structs::TutorialPhases>(ToInt(tutorialPhase) + 1); }
+
     /// Whether the scripted lessons are over, so that the normal rules of a match apply.
     bool AreMechanicsPassed() const { return tutorialPhase > kLastLesson; }
 

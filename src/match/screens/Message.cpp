@@ -1,0 +1,56 @@
+#if 0  // WIRE(GameDirector): drop this line and the last
+#include "match/screens/Message.h"
+
+#include "match/GameDirector.h"
+#include "match/screens/Confetti.h"
+#include "match/screens/PanelGame.h"
+#include "ui/kit/Kit.h"
+
+namespace kolbrix {
+namespace {
+
+/// Above the footballers' heads, and below the clock.
+const Box kPlace = at::Center(0, 190, 1000, 260);
+
+}  // namespace
+
+void Message::Build() {
+    Node& root = GetNode();
+    kPlace.ApplyTo(root);
+    goalP1Vfx = kit::Group(root, "goalP1Vfx");
+    kit::Rays(*goalP1Vfx, "rays", at::Size(1500, 1500), palette::kGold.WithAlpha(0.6F));
+    goalP1Vfx->Add<ParticleEffect>(ConfettiBurst()).playOnEnable = true;
+    goalP1Vfx->SetActive(false);
+
+    disc_ = kit::Picture(root, "disc", at::Size(300, 300), "BannerDisc").GetNode();
+    flash_ = kit::Picture(root, "flash", at::Size(1100, 360), "BannerFlash").GetNode();
+    // The letters are dark, so they stand on a bright ground and wear a white rim.
+    kit::Type letters = kit::Heading(180);
+    letters.style.outlineColor = kWhite;
+    letters.style.outline = 0.07F;
+    letters.style.shadow = 0;
+    letters.style.leastShrink = 0.4F;
+    text = kit::Label(root, "text", at::Center(0, 6, 820, 230), letters);
+    SetActive(false);
+}
+
+void Message::SetText(const std::string& richText, bool isSingle) {
+    constexpr float kFlashTilt = 3;
+    text->SetText(richText);
+    disc_->SetActive(isSingle);
+    flash_->SetActive(!isSingle);
+    GetNode().rotation = isSingle ? 0 : kFlashTilt;
+}
+
+void Message::Rest() {
+    tween::KillAllOf(GetNode());
+    kPlace.ApplyTo(GetNode());
+    GetNode().sortingOrder = 0;
+}
+
+VossbergPool::IPooleableObject* Message::Generate() {
+    return &GameDirector::instance->panelGame->GetNode().Instantiate<Message>("Message");
+}
+
+}  // namespace kolbrix
+#endif
