@@ -1,0 +1,66 @@
+#include "shop/store/GemsDialog.h"
+
+#include "core/EventsManager.h"
+#include "core/audio/Sound.h"
+#include "core/profile/PlayerManager.h"
+#include "core/profile/SaveTogether.h"
+#include "services/analytics/Report.h"
+#include "ui/kit/Kit.h"
+
+namespace kolbrix {
+
+bool SpendGems(int cost, [[maybe_unused]] float toastHeight) {
+    if (Profile().gems() < cost) {
+        PlaySfx(&SoundBank::failPurchase);
+        // WIRE(MenuDirector): toast "Label_NotEnoughGems" at toastHeight
+        return false;
+    }
+    PlaySfx(&SoundBank::purchaseSound);
+    Profile().SetGems(Profile().gems() - cost);
+    EventsManager::CastSpendGems(cost);
+    return true;
+}
+
+void DimUnlessAffordable(PushButton& button, int cost) {
+    constexpr float kDimmed = 0.5F;
+    button.GetNode().GetOrAdd<CanvasGroup>().alpha = Profile().gems() < cost ? kDimmed : 1;
+}
+
+kit::DialogParts GemsDialog::BuildFrame(Vec2 size, std::string section) {
+    section_ = std::move(section);
+    const kit::DialogParts dialog = kit::Popup(*this, size, {});
+    kit::CloseButton(dialog).OnClick(this, [this] { Hide(); });
+    buyButton = kit::Button(dialog.footer, "buyButton", at::Size(420, kit::kDialogButton.y), ButtonLook::Ok, {}, "IconGem");
+    SetActive(false);
+    return dialog;
+}
+
+void GemsDialog::Open(int cost) {
+    buyButton->label->SetNumber(cost);
+    DimUnlessAffordable(*buyButton, cost);
+    isOpen_ = true;
+    Show(0);
+    ReportScreenView("Tienda_" + section_, "Tienda", section_);
+}
+
+bool GemsDialog::Buy(int cost, const Action& grant, float toastHeight) {
+    if (!isOpen_) return false;
+    bool paid = false;
+    SaveTogether([&] {
+        paid = cost == 0 || SpendGems(cost, toastHeight);
+        if (paid) grant();
+    });
+    return paid;
+}
+
+void GemsDialog::Finish(std::string_view label) {
+    ReportShopPurchase(section_, label);
+    Hide();
+}
+
+void GemsDialog::Hide() {
+    isOpen_ = false;
+    PanelTransitions::Hide();
+}
+
+}  // namespace kolbrix

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string_view>
+
+#include "ui/panels/PanelTransitions.h"
+
+namespace kolbrix {
+
+class PushButton;
+namespace kit {
+struct DialogParts;
+}
+
+/// Takes the gems with the purchase sound, and tells the quests; it does not save. When they do not suffice it plays
+/// the failure sound, says so in a toast at that world height and answers false.
+bool SpendGems(int cost, float toastHeight = 0);
+/// Half fades a button that the gems do not suffice for. It still reacts.
+void DimUnlessAffordable(PushButton& button, int cost);
+
+/// The base of the shop's dialogs that confirm a purchase for gems.
+class GemsDialog : public PanelTransitions {
+public:
+    /// Its label is the price.
+    Handle<PushButton> buyButton;
+
+    using PanelTransitions::Hide;
+    void Hide() override;
+
+protected:
+    /// For the dialogs whose goods would lie under a toast in the middle.
+    static constexpr float kLowToast = -1.5F;
+
+    /// Makes the frame with its cross and the buy button, hidden. `section` names the dialog in the analytics.
+    kit::DialogParts BuildFrame(Vec2 size, std::string section);
+    /// Shows the dialog with its price, and reports the view.
+    void Open(int cost);
+    /// Spends the gems, if any, and runs `grant`, all in one save. False when the gems do not suffice, and when the
+    /// dialog is closing already, as it is after the first of two taps.
+    bool Buy(int cost, const Action& grant, float toastHeight = 0);
+    /// Reports the confirmed purchase, and hides.
+    void Finish(std::string_view label);
+
+private:
+    std::string section_;
+    bool isOpen_ = false;
+};
+
+}  // namespace kolbrix
