@@ -16,6 +16,7 @@
 #include "services/account/Services.h"
 #include "services/ads/AdsController.h"
 #include "services/purchases/PurchaseManager.h"
+#include "shop/offers/OfferManager.h"
 #include "ui/kit/Kit.h"
 #include "ui/panels/PanelCustomMessage.h"
 #include "ui/panels/ShowPanelManager.h"
@@ -53,6 +54,7 @@ void BuildApplication(Node& application) {
     AddServiceManagers(application);
     AddManager<GameManager>(application, "GameManager");
     AddProfile(application);
+    AddManager<OfferManager>(application, "OfferManager");
     BuildOverlays(application);
 }
 

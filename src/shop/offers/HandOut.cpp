@@ -42,7 +42,7 @@ void CreditLine(const OfferGoods::Line& line) {
     if (line.rewardType != RewardType::Player) return;
     const PlayerInfo* footballer = GameInfo().kolbrixData->GetPlayer(line.idCard);
     CardPlayer* card = profile.cardsManager->GetPlayerCard(line.idCard);
-    if (footballer && card) card->AddCards(line.reward, footballer->playerCard.cardRarity);
+    if (footballer && card) card->AddCards(line.reward, footballer->playerCard->cardRarity);
 }
 
 }  // namespace

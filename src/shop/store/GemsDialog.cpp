@@ -30,7 +30,8 @@ kit::DialogParts GemsDialog::BuildFrame(Vec2 size, std::string section) {
     section_ = std::move(section);
     const kit::DialogParts dialog = kit::Popup(*this, size, {});
     kit::CloseButton(dialog).OnClick(this, [this] { Hide(); });
-    buyButton = kit::Button(dialog.footer, "buyButton", at::Size(420, kit::kDialogButton.y), ButtonLook::Ok, {}, "IconGem");
+    buyButton =
+        kit::Button(dialog.footer, "buyButton", at::Size(420, kit::kDialogButton.y), ButtonLook::Ok, {}, "IconGem");
     SetActive(false);
     return dialog;
 }
