@@ -141,6 +141,7 @@ void RepairWardrobe(PlayerData& d) {
     std::ranges::copy(AccesoryManager::StartingItems(), std::back_inserter(d.playerAccesories));
     d.playerAccesories = SoundItems(d.playerAccesories, {});
     d.currentAccesories = SoundItems(d.currentAccesories, d.playerAccesories);
+    std::erase_if(d.currentAccesories, [](const AccesoryManager::AccesoryItem& item) { return !item.IsVisible(); });
     if (Count(d.currentAccesories) > AccesoryManager::kSelectionSize)
         d.currentAccesories.resize(AccesoryManager::kSelectionSize);
 }

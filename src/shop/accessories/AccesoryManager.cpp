@@ -50,6 +50,10 @@ bool IsSame(const AccesoryManager::AccesoryItem& a, const AccesoryManager::Acces
 
 }  // namespace
 
+bool AccesoryManager::AccesoryItem::IsVisible() const {
+    return index >= (itemType == ItemTypes::Glasses || itemType == ItemTypes::Hat ? 1 : 0);
+}
+
 bool AccesoryManager::AccesoryItem::IsIn(const std::vector<AccesoryItem>& items) const {
     return std::ranges::any_of(items, [this](const AccesoryItem& item) { return IsSame(item, *this); });
 }
@@ -98,7 +102,8 @@ void AccesoryManager::AddShopAccesories() {
 void AccesoryManager::AddShopAccesories(int count, ItemTypes itemType) {
     for (int variant = 0; variant < count; ++variant) {
         const AccesoryItem item{itemType, variant};
-        if (!item.IsIn(playerAccesories) && !item.IsIn(careerAccesories)) shopAccesories.push_back(item);
+        if (item.IsVisible() && !item.IsIn(playerAccesories) && !item.IsIn(careerAccesories))
+            shopAccesories.push_back(item);
     }
 }
 

@@ -24,6 +24,8 @@ public:
         int index = 0;       ///< The variant.
         bool isNew = false;  ///< Not yet looked at in the editor.
 
+        /// False for going without: -1, and the first kind of glasses and of hat. Such an item is never sold.
+        bool IsVisible() const;
         bool IsIn(const std::vector<AccesoryItem>& items) const;
         void Fields(Record& record);
     };
