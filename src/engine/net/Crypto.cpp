@@ -35,7 +35,7 @@ std::optional<std::string> RunAes(Direction direction, std::string_view input, s
         EVP_CipherUpdate(context.get(), Buffer(output), &body, Bytes(input), static_cast<int>(input.size())) &&
         EVP_CipherFinal_ex(context.get(), Buffer(output) + body, &tail);
     if (!done) return std::nullopt;
-    output.resize(static_cast<std::size_t>(body + tail));
+    output.resize(static_cast<std::size_t>(body) + static_cast<std::size_t>(tail));
     return output;
 }
 
@@ -111,7 +111,7 @@ std::optional<std::string> FromBase64(std::string_view text) {
         EVP_DecodeUpdate(context.get(), Buffer(bytes), &body, Bytes(text), static_cast<int>(text.size())) >= 0 &&
         EVP_DecodeFinal(context.get(), Buffer(bytes) + body, &tail) == 1;
     if (!read) return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(body + tail));
+    bytes.resize(static_cast<std::size_t>(body) + static_cast<std::size_t>(tail));
     return bytes;
 }
 
