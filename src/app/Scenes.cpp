@@ -12,14 +12,21 @@
 #include "core/audio/SoundManager.h"
 #include "core/profile/PlayerManager.h"
 #include "engine/render/Renderer.h"
+#include "match/tutorial/TutorialManager.h"
 #include "services/ServiceManagers.h"
 #include "services/account/Services.h"
 #include "services/ads/AdsController.h"
 #include "services/purchases/PurchaseManager.h"
 #include "shop/offers/OfferManager.h"
 #include "ui/kit/Kit.h"
+#include "ui/menu/MenuDirector.h"
+#include "ui/menu/PanelMenu.h"
 #include "ui/panels/PanelCustomMessage.h"
+#include "ui/panels/PanelFade.h"
+#include "ui/panels/PanelNotifications.h"
 #include "ui/panels/ShowPanelManager.h"
+#include "ui/popups/PopUpManager.h"
+#include "ui/rewards/PanelShowResources.h"
 
 namespace kolbrix {
 namespace {
@@ -55,6 +62,7 @@ void BuildApplication(Node& application) {
     AddManager<GameManager>(application, "GameManager");
     AddProfile(application);
     AddManager<OfferManager>(application, "OfferManager");
+    AddManager<PopUpManager>(application, "PopUpManager");
     BuildOverlays(application);
 }
 
@@ -75,9 +83,24 @@ void BuildSplash(Node& scene) {
     kit::Backdrop(canvas, "Backdrops/Splash");
 }
 
+void BuildMenuCanvas(Node& root, MenuDirector& director) {
+    auto& canvas = root.Add<Canvas>();
+    director.uiCamera = canvas;
+    director.canvasRectTransform = root;
+    director.panelMenu = root.Instantiate<PanelMenu>("PanelMenu", canvas);
+    director.panelShowResources = root.Instantiate<PanelShowResources>("PanelShowResources");
+    director.panelFade = root.Instantiate<PanelFade>("PanelFade");
+    director.panelNotifications = root.Instantiate<PanelNotifications>("PanelNotifications");
+}
+
+/// The menus and the match share this scene. The pitch comes first, since the menu director hides it as it wakes; then
+/// the directors, on which every screen relies.
 void BuildMenu(Node& scene) {
     EnsureApplication();
-    scene.AddChild("Canvas").Add<Canvas>();
+    Node& directors = scene.AddChild("Directors");
+    auto& menuDirector = directors.Add<MenuDirector>();
+    directors.Add<TutorialManager>();
+    BuildMenuCanvas(scene.AddChild("Canvas"), menuDirector);
 }
 
 }  // namespace

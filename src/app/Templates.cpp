@@ -6,7 +6,9 @@
 #include "app/App.h"
 #include "progression/chests/ChestController.h"
 #include "progression/chests/PanelOpenChest.h"
+#include "ui/menu/PanelPrepareMatch.h"
 #include "ui/panels/PanelTransitions.h"
+#include "ui/rewards/PanelGetReward.h"
 
 namespace kolbrix {
 namespace {
@@ -28,6 +30,8 @@ void RegisterChests() {
 
 void RegisterTemplates() {
     // Menus.
+    RegisterPanel<PanelPrepareMatch>();
+    RegisterPanel<PanelGetReward>();
 
     // Match.
     // WIRE(GameDirector): RegisterPanel<PanelSettingsGame>(); RegisterPanel<PanelGameover>();

@@ -9,6 +9,7 @@
 #include "core/profile/PlayerManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/Report.h"
+#include "ui/menu/MenuDirector.h"
 
 namespace kolbrix {
 namespace {
@@ -22,11 +23,11 @@ int UnlockThreshold(CardRarity rarity) {
 bool Pay(const EconomySettings::EconomyUpgradeCard& price, CardRarity rarity) {
     PlayerManager& profile = Profile();
     if (price.tokens <= 0 || profile.cardsManager->Tokens(rarity) < price.tokens) {
-        // WIRE: toast "Label_NotEnoughCards"
+        ShowToast("Label_NotEnoughCards");
         return false;
     }
     if (profile.gold() < price.cost) {
-        // WIRE: toast "Label_NotEnoughGold"
+        ShowToast("Label_NotEnoughGold");
         return false;
     }
     profile.cardsManager->AddTokens(rarity, -price.tokens);

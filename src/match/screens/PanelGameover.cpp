@@ -19,6 +19,7 @@
 #include "services/analytics/Report.h"
 #include "ui/kit/Palette.h"
 #include "ui/kit/PushButton.h"
+#include "ui/menu/MenuDirector.h"
 
 namespace kolbrix {
 namespace {
@@ -50,8 +51,7 @@ void PopIn(Node& node, float delay) {
 }  // namespace
 
 Node& PanelGameover::Parent() {
-    // WIRE(MenuDirector): return *MenuDirector::instance->canvasRectTransform;
-    return *GameDirector::instance->panelGame->GetNode().Parent();
+    return MenuCanvas();
 }
 
 void PanelGameover::OnDisable() {
@@ -158,11 +158,11 @@ void PanelGameover::PlayAgain() {
     ReportGuiUse("BUTTON_PLAYAGAIN");
     StopMusic(&SoundBank::gameEndMusic);
     Profile().PrepareMatch();
-    // WIRE(MenuDirector): MenuDirector::instance->StartMatch(0, /*isEvent=*/false, -1, -1);
+    MenuDirector::instance->StartMatch(0, /*isEvent=*/false, -1, -1);
 }
 
 void PanelGameover::GoHome() {
-    // WIRE(MenuDirector): MenuDirector::instance->GoHome();
+    MenuDirector::instance->GoHome();
 }
 
 void PanelGameover::ShowCareerProgression() {

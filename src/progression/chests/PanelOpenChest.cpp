@@ -12,7 +12,6 @@
 #include "core/profile/PlayerManager.h"
 #include "engine/Engine.h"
 #include "engine/base/Random.h"
-#include "engine/scene/Scenes.h"
 #include "progression/chests/CardChest.h"
 #include "progression/chests/ChestController.h"
 #include "services/ads/RewardedVideo.h"
@@ -20,6 +19,7 @@
 #include "services/analytics/PersistentDataObject.h"
 #include "services/analytics/Report.h"
 #include "ui/kit/PushButton.h"
+#include "ui/menu/MenuDirector.h"
 
 namespace kolbrix {
 namespace {
@@ -108,7 +108,7 @@ void ReportTutorialCard() {
 }  // namespace
 
 Node& PanelOpenChest::Parent() {
-    return *Service<Scenes>().Root().Find("Canvas");  // WIRE(MenuDirector): the node of its panelMenu
+    return MenuRoot();
 }
 
 const std::vector<RewardChest>& PanelOpenChest::listRewards() {

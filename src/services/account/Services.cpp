@@ -16,6 +16,7 @@
 #include "services/analytics/SinkSupport.h"
 #include "services/backend/QXBConstants.h"
 #include "services/backend/WebrequestManager.h"
+#include "ui/menu/MenuDirector.h"
 
 namespace kolbrix {
 namespace {
@@ -206,7 +207,7 @@ void Services::SendTokensCB(const JsonView& answer) {
     if (!LoginCB(answer, /*afterSignOn=*/true)) return;
     LaunchData.Cast();
     if (Service<Scenes>().ActiveName() == "1_Menu") {
-        // WIRE: MenuDirector::instance->CerrarRegistro();
+        MenuDirector::instance->CerrarRegistro();
     } else {
         PlayerManager::instance->DoStart();
     }

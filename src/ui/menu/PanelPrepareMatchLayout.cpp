@@ -1,0 +1,117 @@
+#include "core/avatar/PlayerMenuAnimations.h"
+#include "core/avatar/PlayerRender.h"
+#include "progression/chests/Celebration.h"
+#include "ui/kit/Kit.h"
+#include "ui/menu/PanelPrepareMatch.h"
+
+namespace kolbrix {
+namespace {
+
+constexpr float kGroundY = -270;
+constexpr float kNamesY = -392;
+constexpr float kAvatarHeight = 480;
+/// Out of sight on the widest screen.
+constexpr float kWings = 1560;
+
+struct NameBlock {
+    Node& root;
+    Text& player;
+    Text& club;
+    Text& level;
+    Image& crest;
+};
+
+/// `side` is -1 for the player and 1 for the rival; the crest is at the outer end.
+NameBlock AddNameBlock(Node& parent, std::string name, float side) {
+    Node& root = kit::Group(parent, std::move(name), at::Center(side * kWings, kNamesY, 540, 150));
+    kit::Picture(root, "plate", at::Fill(), "Panel");
+    const float x = -side * 26;
+    Text& player = kit::Label(root, "player", at::Center(x, 26, 430, 60), kit::Heading(46).Upper());
+    player.style.leastShrink = 0.35F;
+    Text& club = kit::Label(root, "club", at::Center(x, -26, 430, 38), kit::Strong(30).In(palette::kCyan));
+    Image& crest = kit::Picture(root, "crest", at::Center(side * 284, 4, 168, 168));
+    Node& pill = kit::Picture(root, "levelPill", at::Bottom(x, -8, 210, 52), "Pill").GetNode();
+    pill.Get<Image>()->sliceScale = 52.0F / 64;
+    Text& level = kit::Label(pill, "level", at::Fill(16, 0, 16, 0), kit::Strong(28).Upper().In(palette::kGold));
+    return {root, player, club, level, crest};
+}
+
+template <class Field>
+Field& Named(Field& component, std::string name) {
+    component.GetNode().name = std::move(name);
+    return component;
+}
+
+PlayerRender& AddRunner(Node& holder, std::string name) {
+    kit::Picture(holder, "shadow", at::Size(300, 52), "Shadow").fit = Image::Fit::Stretch;
+    return AddAvatar<PlayerMenuAnimations>(holder, std::move(name), kAvatarHeight);
+}
+
+Node& AddVersusSign(Node& parent, std::string name) {
+    Node& sign = kit::Picture(parent, std::move(name), at::Center(0, 350, 330, 330), "VersusSign").GetNode();
+    kit::Caption(sign, "label", at::Size(230, 170), kit::Heading(128), "Prepare_Versus");
+    return sign;
+}
+
+CanvasGroup& AddSearch(Node& parent) {
+    Node& search = kit::Group(parent, "searching", at::Center(540, 0, 600, 500));
+    kit::Spin(kit::Picture(search, "spinner", at::Center(0, 40, 300, 300), "Spinner").GetNode(), -300);
+    kit::Pulse(kit::Label(search, "mark", at::Center(0, 40, 160, 210), kit::Heading(160), "?").GetNode());
+    kit::Caption(search, "label", at::Center(0, -170, 600, 70), kit::Heading(46), "Prepare_Searching");
+    return search.Add<CanvasGroup>();
+}
+
+}  // namespace
+
+void PanelPrepareMatch::Build() {
+    Node& root = GetNode();
+    kit::FadingPanel(*this, 0.12F);
+    typeHide = TypeTransitions::None;
+    background = kit::Backdrop(root, "Backdrops/Versus").GetNode();
+    kit::Rays(root, "rays", at::Center(0, 350, 1900, 1900), kWhite.WithAlpha(0.16F));
+    celebration::Twinkles(root, "twinkles", {1800, 900}, 5);
+    kit::Pulse(AddVersusSign(root, "emblem"), 1.06F, 0.5F);
+    vs = AddVersusSign(root, "vs");
+    searching = AddSearch(root);
+    BuildCurtain();
+
+    playerTransform = kit::Group(root, "playerTransform", at::Center(180, kGroundY, 0, 0));
+    playerRender = AddRunner(*playerTransform, "playerRender");
+    playerMenuAnimations = playerRender->GetNode().Get<PlayerMenuAnimations>();
+    rivalTransform = kit::Group(root, "rivalTransform", at::Center(kWings, kGroundY, 0, 0));
+    rivalTransform->scale.x = -1;
+    rivalRender = AddRunner(*rivalTransform, "rivalRender");
+    rivalMenuAnimations = rivalRender->GetNode().Get<PlayerMenuAnimations>();
+
+    const NameBlock own = AddNameBlock(root, "playerNameTransform", -1);
+    playerNameTransform = own.root;
+    selectedPlayerName = Named(own.player, "selectedPlayerName");
+    teamName = Named(own.club, "teamName");
+    selectedPlayerLevel = Named(own.level, "selectedPlayerLevel");
+    teamIcon = Named(own.crest, "teamIcon");
+
+    const NameBlock rival = AddNameBlock(root, "rivalNameTransform", 1);
+    rivalNameTransform = rival.root;
+    selectedRivalName = Named(rival.player, "selectedRivalName");
+    rivalTeamName = Named(rival.club, "rivalTeamName");
+    selectedRivalLevel = Named(rival.level, "selectedRivalLevel");
+    rivalTeamIcon = Named(rival.crest, "rivalTeamIcon");
+
+    playVFX = celebration::Burst(root, "playVFX", 800);
+    SetActive(false);
+}
+
+/// What is left of the home screen, and slides away.
+void PanelPrepareMatch::BuildCurtain() {
+    Node& root = GetNode();
+    Image& curtain = kit::Picture(root, "backgroundFront", at::Fill(), "Backdrops/Home");
+    curtain.fit = Image::Fit::Cover;
+    backgroundFront = curtain.GetNode();
+    panelMatch = kit::Picture(root, "panelMatch", at::Right(-294, -392, 506, 220), "ButtonPlay").GetNode();
+    kit::Caption(*panelMatch, "label", at::Fill(22, 6, 22, 24), kit::Heading(122).Upper(), "Home_Play");
+    closeButton = kit::CloseButton(kit::Safe(root), at::TopRight(-80, -58, 92, 96))
+                      .OnClick(this, &PanelPrepareMatch::Cancel)
+                      .GetNode();
+}
+
+}  // namespace kolbrix

@@ -1,0 +1,101 @@
+#include "ui/popups/PopUpManager.h"
+
+#include "core/profile/Managers.h"
+#include "ui/menu/MenuDirector.h"
+#include "ui/menu/PanelMain.h"
+#include "ui/menu/PanelMenu.h"
+#include "ui/menu/PanelPrepareMatch.h"
+
+namespace kolbrix {
+namespace {
+
+using Structs::OfferTypes;
+using Structs::PopUpTurn;
+using Structs::RateUsStates;
+
+constexpr int kTurnCount = ToInt(PopUpTurn::Videos2) + 1;
+constexpr int kWinsBeforeRating = 2;
+
+bool IsRatingDue() {
+    const PlayerManager& profile = Profile();
+    if (profile.rateUsState == ToInt(RateUsStates::RateUsLater)) return profile.rateUsStadium < profile.stadiumIndex();
+    return profile.rateUsState == ToInt(RateUsStates::NotShown) && profile.tutorialDone &&
+           profile.statisticsManager->winMatches >= kWinsBeforeRating;
+}
+
+/// A quick finger can be on its way to a match before the pop-up's delay is over.
+bool IsMatchUnderWay() {
+    const Node& home = MenuDirector::instance->panelMenu->panelMain->GetNode();
+    return !home.IsActiveInHierarchy() ||
+           (PanelPrepareMatch::IsIntantiate() && PanelPrepareMatch::instance->IsActive());
+}
+
+bool IsVideoTurn(PopUpTurn turn) {
+    return turn == PopUpTurn::Videos0 || turn == PopUpTurn::Videos1 || turn == PopUpTurn::Videos2;
+}
+
+/// None when the turn's offer is not on sale.
+std::optional<OfferTypes> OfferFor(PopUpTurn turn) {
+    const PlayerManager& profile = Profile();
+    const DateTime now = DateTime::Now();
+    const auto when = [](bool onSale, OfferTypes offer) { return onSale ? std::optional(offer) : std::nullopt; };
+    switch (turn) {
+        case PopUpTurn::SpecialOffer:
+            return when(!profile.characterOfferBought && profile.endCharacterOffer > now, OfferTypes::CharacterPack);
+        case PopUpTurn::TeamOffer:
+            return when(!profile.cardsManager->GetGoodPlayersLocked(profile.playerTeam()).empty(),
+                        OfferTypes::TeamPack);
+        case PopUpTurn::ExpressOffer: return when(!profile.expressOfferPassed, OfferTypes::ExpressPack);
+        case PopUpTurn::WelcomeOffer:
+            return when(profile.expressOfferPassed && profile.endWelcomeOffer > now, OfferTypes::WelcomePack);
+        case PopUpTurn::LegendaryOffer: return when(profile.nextLegendaryOffer < now, OfferTypes::LegendaryPack);
+        default: return std::nullopt;
+    }
+}
+
+void ShowOffer([[maybe_unused]] OfferTypes offer) {
+    MenuDirector::instance->panelMenu->OpenOfferPanel();
+    // WIRE(PanelOffers): OnClickOffer(offer), then DoPopIn() of that offer's card
+}
+
+}  // namespace
+
+void PopUpManager::Awake() {
+    if (ClaimInstance()) GetNode().KeepAcrossScenes();
+}
+
+void PopUpManager::ShowPopUp() {
+    if (IsMatchUnderWay()) return;
+    PlayerManager& profile = Profile();
+    if (IsRatingDue()) {
+        profile.rateUsStadium = profile.stadiumIndex();
+        profile.Save();
+        // WIRE(PanelRateUs): ShowRateUs (menus is on it)
+    } else if (profile.tutorialDone) {
+        ShowPopUpTurn();
+    }
+}
+
+void PopUpManager::ShowPopUpTurn() {
+    // WIRE(PanelEvents): if (PanelEvents::IsIntantiate()) return;
+    for (int examined = 0; examined < kTurnCount; ++examined) {
+        const PopUpTurn turn = Profile().popUpTurn;
+        if (ToInt(turn) < 0 || ToInt(turn) >= kTurnCount) return;
+        IncreaseTurn();
+        if (IsVideoTurn(turn)) {
+            if (Profile().giftsManager->HasVideos()) return MenuDirector::instance->panelMenu->OpenRewardsPanel();
+        } else if (const auto offer = OfferFor(turn)) {
+            return ShowOffer(*offer);
+        } else {
+            // An offer that is not on sale takes the following turn with it.
+            IncreaseTurn();
+        }
+    }
+}
+
+void PopUpManager::IncreaseTurn() {
+    Profile().popUpTurn = static_cast<PopUpTurn>((ToInt(Profile().popUpTurn) + 1) % kTurnCount);
+    Profile().Save();
+}
+
+}  // namespace kolbrix

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/profile/Managers.h"
+#include "support/GameTest.h"
+
+namespace kolbrix {
+
+/// The whole game for a returning player: the tutorial is done, the club is Rio Marena, the footballer its star, and
+/// the wallet holds 1000 gold and 100 gems. Nothing runs until `LaunchHome`.
+class HomeTest : public GameTest {
+protected:
+    static constexpr int kStar = 1;
+
+    /// Starts the game and comes to rest on the home screen, skipping the splash. `adjust` may change `Profile()`
+    /// before the menu sees it; that is saved. Called again, it kills the game and comes back with whatever was saved.
+    void LaunchHome(const Action& adjust = {});
+
+    /// The number on a counter of the currency bar: "gold", "gems" or "cups".
+    int Counter(const std::string& name) { return std::stoi(TextOf("TopButtons/" + name + "/label")); }
+
+    /// Set before launching, to let offers and the request for a rating pop up as they do for a player.
+    bool withPopUps = false;
+};
+
+}  // namespace kolbrix
