@@ -10,7 +10,7 @@ void LaunchGame(Engine& engine, const std::string& scene) {
     Preferences::Get();
     RegisterTemplates();
     RegisterScenes();
-    engine.Service<Scenes>().Load(scene);
+    OpenFirstScene(engine.Service<Scenes>(), scene);
 }
 
 }  // namespace kolbrix

@@ -3,6 +3,8 @@
 
 #include "app/App.h"
 #include "app/standins/StandInViews.h"
+#include "app/startup/SplashDirector.h"
+#include "app/startup/TestChangeScene.h"
 #include "core/DeviceManager.h"
 #include "core/GameManager.h"
 #include "core/ResourcesDirector.h"
@@ -14,9 +16,6 @@
 #include "engine/render/Renderer.h"
 #include "match/tutorial/TutorialManager.h"
 #include "services/ServiceManagers.h"
-#include "services/account/Services.h"
-#include "services/ads/AdsController.h"
-#include "services/purchases/PurchaseManager.h"
 #include "shop/offers/OfferManager.h"
 #include "ui/kit/Kit.h"
 #include "ui/menu/MenuDirector.h"
@@ -27,6 +26,7 @@
 #include "ui/panels/ShowPanelManager.h"
 #include "ui/popups/PopUpManager.h"
 #include "ui/rewards/PanelShowResources.h"
+#include "ui/startup/RegisterManager.h"
 
 namespace kolbrix {
 namespace {
@@ -39,13 +39,13 @@ T& AddManager(Node& application, std::string name) {
 /// What lies over every scene: the blocking overlay, the message box, and the outside services' own views.
 void BuildOverlays(Node& application) {
     Node& overlays = application.AddChild("Overlays");
-    overlays.Add<Canvas>().depth = Canvas::kDepth + 1;
+    overlays.Add<Canvas>().depth = Canvas::kDepth + 2;
     overlays.Instantiate<ShowPanelManager>("ShowPanelManager");
     overlays.Instantiate<PanelCustomMessage>("PanelCustomMessage");
 
     // A canvas of its own: as on a phone, these lie over everything of the game's.
     Node& outside = application.AddChild("StandInViews");
-    outside.Add<Canvas>().depth = Canvas::kDepth + 2;
+    outside.Add<Canvas>().depth = Canvas::kDepth + 3;
     outside.Add<StandInViews>().Build();
 }
 
@@ -68,19 +68,27 @@ void BuildApplication(Node& application) {
 
 /// The managers that outlive every scene. Whichever scene of the game comes first makes them.
 void EnsureApplication() {
-    if (GameManager::instance) return;
-    Service<Scenes>().Persistent().Instantiate("Application", BuildApplication);
-    // WIRE: the start-up sequence takes these over; a first scene other than the splash still needs them
-    Services::instance->GetURl();
-    PurchaseManager::instance->Initialize();
-    AdsController::instance->Initialize();
+    if (!GameManager::instance) Service<Scenes>().Persistent().Instantiate("Application", BuildApplication);
+}
+
+void BuildBoot(Node& scene) {
+    Node& canvas = scene.AddChild("Canvas");
+    canvas.Add<Canvas>();
+    kit::Backdrop(canvas);
+    kit::Picture(canvas, "league", at::Center(0, 0, 384, 384), "LeagueLogo");
+    AddManager<TestChangeScene>(scene, "TestChangeScene");
 }
 
 void BuildSplash(Node& scene) {
     EnsureApplication();
+    AddManager<SplashDirector>(scene, "SplashDirector").Build(scene);
+}
+
+void BuildRegister(Node& scene) {
+    EnsureApplication();
     Node& canvas = scene.AddChild("Canvas");
     canvas.Add<Canvas>();
-    kit::Backdrop(canvas, "Backdrops/Splash");
+    kit::Group(canvas, "RegisterManager").Add<RegisterManager>().Build();
 }
 
 void BuildMenuCanvas(Node& root, MenuDirector& director) {
@@ -105,9 +113,23 @@ void BuildMenu(Node& scene) {
 
 }  // namespace
 
+void OpenFirstScene(Scenes& scenes, const std::string& scene) {
+    // The menu cannot wake before the profile is there, so it is always the director who loads it.
+    if (scene == kMenuScene) {
+        EnsureApplication();
+    } else {
+        scenes.Load(scene);
+    }
+    if (GameManager::instance && !SplashDirector::instance) {
+        AddManager<SplashDirector>(scenes.Persistent(), "SplashDirector").shortcutTo = scene;
+    }
+}
+
 void RegisterScenes() {
     auto& scenes = Service<Scenes>();
+    scenes.Register(kBootScene, {BuildBoot});
     scenes.Register(kSplashScene, {BuildSplash});
+    scenes.Register(kRegisterScene, {BuildRegister});
     scenes.Register(
         kMenuScene,
         {BuildMenu, Renderer::PreloadSteps({"atlas/", "pictures/Backdrops/Home", "pictures/Backdrops/Menu"})});

@@ -1,6 +1,9 @@
 #include "services/ServiceManagers.h"
 
+#include "services/account/AttributionCallbacks.h"
+#include "services/account/DeepLinkManager.h"
 #include "services/account/Services.h"
+#include "services/account/WebViewFlow.h"
 #include "services/ads/AdsBridge.h"
 #include "services/ads/AdsController.h"
 #include "services/analytics/AnalyticsAppServicesManager.h"
@@ -17,6 +20,9 @@ namespace kolbrix {
 void AddServiceManagers(Node& application) {
     application.Instantiate("OutsideServices", [](Node& node) {
         node.Add<Services>();
+        node.Add<AttributionCallbacks>();
+        node.Add<DeepLinkManager>();
+        node.Add<WebViewFlow>();
         node.Add<WebrequestManager>();
         node.Add<PersistentDataObject>();
         node.Add<AnalyticsManager>();

@@ -14,8 +14,10 @@
 #include "engine/net/Url.h"
 #include "engine/resources/Record.h"
 #include "platform/Platform.h"
+#include "services/account/Services.h"
 #include "services/analytics/Report.h"
 #include "services/backend/QXBConstants.h"
+#include "ui/startup/Obsoletization.h"
 
 namespace kolbrix {
 namespace {
@@ -110,6 +112,23 @@ void WebrequestManager::GetAppToken() {
         });
 }
 
+void WebrequestManager::GetVersionControl() {
+    versionResponse = false;
+    StartRoutine(VersionGate());
+}
+
+Routine WebrequestManager::VersionGate() {
+    constexpr int kCurrent = 0;
+    constexpr int kMustUpdate = 1;
+    while (Services::instance->obsolete.empty()) co_await EndOfFrame();
+    const auto verdict = JsonView::Parse(Services::instance->obsolete).Int().value_or(kCurrent);
+    if (verdict == kCurrent) {
+        versionResponse = true;
+    } else {
+        Obsoletization::instance->Init(/*obsoletizaBlanda=*/verdict != kMustUpdate);
+    }
+}
+
 void WebrequestManager::RegisterNewGuest() {
     if (AVID.empty()) {
         AVID = crypto::NewGuid();
@@ -180,6 +199,10 @@ Routine WebrequestManager::SendTelemetry() {
     // Hosted here, so that it goes on when the caller, the start-up, is gone.
     StartRoutine(SendRequest(Address(URL_USER_ACTIONS, values), Record::Write(action),
                              [](bool, const std::string&) { ReportCurrentScreenView(); }));
+}
+
+Routine WebrequestManager::AnswerTo(const bool& flag) {
+    while (!flag && QXBOK) co_await NextFrame();
 }
 
 void WebrequestManager::Get(std::string url, NamedTexts headers, bool& answered,

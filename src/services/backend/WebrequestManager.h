@@ -17,6 +17,8 @@ public:
     static constexpr const char* kInstallIdKey = "AVID";
 
     void GetAppToken();
+    /// Sets `versionResponse` once the fan account's verdict, or the player at a prompt, lets the game go on.
+    void GetVersionControl();
     void RegisterNewGuest();
     void GetPrivacyPolicy();
     void FetchPrivacyPolicyVersion();
@@ -26,6 +28,8 @@ public:
     void LinkGuestUserToApp();
     /// Tells the backend that the app was opened, as soon as it is usable.
     Routine SendTelemetry();
+    /// Waits until one of the answer flags below is set, or never will be.
+    Routine AnswerTo(const bool& flag);
 
     /// A GET. With `reconnectWithError` it is tried four times, and never calls back if all fail.
     Routine PostWeb(std::string url, NamedTexts headers, ResponseDelegate responseAction, bool reconnectWithError);
@@ -62,6 +66,7 @@ public:
 private:
     void Awake() override { ClaimInstance(); }
 
+    Routine VersionGate();
     void Get(std::string url, NamedTexts headers, bool& answered, std::function<void(const std::string&)> read);
     /// Posts to the guests' address and keeps the id that comes back.
     void PostGuest(std::string json, bool& succeeded, Action then = {});

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace kolbrix {
+
+/// Takes the tokens out of the link with which the sign-on page returns to the game. It lasts the whole run, and
+/// heeds one link for each sign-on that the player started. None of its texts may be logged.
+class DeepLinkManager : public Singleton<DeepLinkManager> {
+public:
+    void LoadData(const std::string& data);
+    /// Sends nothing when the link lacks either token.
+    void OnDeepLinkActivated(const std::string& url);
+
+    /// A link is awaited.
+    bool canActivate = false;
+    std::string deeplinkURL;
+    std::string acces_token;
+    std::string refresh_token;
+
+private:
+    void Awake() override { ClaimInstance(); }
+    void OnEnable() override;
+};
+
+}  // namespace kolbrix
