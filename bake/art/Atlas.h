@@ -6,7 +6,7 @@
 
 namespace kolbrix::bake {
 
-inline constexpr int kPageSize = 2048;
+inline constexpr int kPageSize = 4096;
 /// The free pixels on each side of a sprite, and the grid that sprites start on: two mipmap levels stay clean.
 inline constexpr int kGutter = 4;
 inline constexpr int kLargestSprite = kPageSize - 2 * kGutter;

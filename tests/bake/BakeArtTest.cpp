@@ -66,11 +66,11 @@ TEST_F(BakeArtTest, ARimSurroundsItsDrawingAboutTheSamePivot) {
 }
 
 TEST_F(BakeArtTest, SlicedSpritesStayWholeAndAFullPageStartsAnother) {
-    ASSERT_EQ(Bake(Drawing("data-sprite='A' data-slice='1 2 3 4'", 1100) +
-                   Drawing("data-sprite='B' data-slice='0 0 0 0'", 1100)),
+    ASSERT_EQ(Bake(Drawing("data-sprite='A' data-slice='1 2 3 4'", 2100) +
+                   Drawing("data-sprite='B' data-slice='0 0 0 0'", 2100)),
               "");
     const json index = Index();
-    EXPECT_EQ(index["A"]["rect"], json({4, 4, 1100, 1100}));
+    EXPECT_EQ(index["A"]["rect"], json({4, 4, 2100, 2100}));
     EXPECT_EQ(index["A"]["slice"], json({1, 2, 3, 4}));
     EXPECT_NE(index["A"]["image"], index["B"]["image"]);
 }

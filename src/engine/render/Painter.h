@@ -21,8 +21,9 @@ struct Vertex {
     Color color;
 };
 
-/// What a `Graphic` draws with, in its node's space. It gathers triangles and sends those that follow one another on
-/// one texture as one draw call; additive ones do not break the run. The renderer owns it.
+/// What a `Graphic` draws with, in its node's space. It gathers triangles into few draw calls: a shape joins an earlier
+/// call on its texture when it touches nothing drawn since, and additive ones need none of their own. The renderer
+/// owns it.
 class Painter {
 public:
     explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -48,7 +49,7 @@ public:
     Color tint;
 
     // For the renderer.
-    void SetClip(const std::optional<Rect>& pixels);
+    void SetClip(const std::optional<Rect>& pixels) { clip_ = pixels; }
     void Flush();
     int drawCalls = 0;
 
@@ -59,11 +60,24 @@ private:
         Vec2 uv;
     };
 
+    struct Batch {
+        Texture* texture = nullptr;
+        std::optional<Rect> clip;
+        std::vector<int> indices;
+        /// Boxes that together hold all of its shapes.
+        std::vector<Rect> covered;
+    };
+
+    Batch& BatchFor(Texture* texture, const Rect& bounds);
+    void Send(const Batch& batch);
+
     SDL_Renderer* renderer_;
-    Texture* texture_ = nullptr;
     std::optional<Rect> clip_;
     std::vector<Point> points_;
-    std::vector<int> indices_;
+    std::vector<Point> gathered_;
+    /// Only the first `batchCount_` are in use; the rest keep their memory for the next frame.
+    std::vector<Batch> batches_;
+    std::size_t batchCount_ = 0;
 };
 
 }  // namespace kolbrix

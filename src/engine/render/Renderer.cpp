@@ -115,9 +115,9 @@ void Renderer::Release(Texture& texture) {
 void Renderer::Use(Texture& texture) {
     texture.lastDrawnInFrame = Engine::Get().clock.frame;
     if (texture.uploaded) return;
-    const Surface loaded(IMG_Load(Resources::Locate(texture.file).value_or("").c_str()));
+    Surface loaded(IMG_Load(Resources::Locate(texture.file).value_or("").c_str()));
     if (!loaded) Fail("cannot read the picture " + texture.file);
-    const Surface pixels = ToPremultiplied(*loaded);
+    const Surface pixels = ToPremultiplied(std::move(loaded));
     texture.uploaded = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
     if (!texture.uploaded) Fail("cannot make a texture of " + texture.file);
     texture.size = {static_cast<float>(pixels->w), static_cast<float>(pixels->h)};
@@ -147,7 +147,8 @@ void Renderer::ReleaseIdlePictures() {
     const long frame = Engine::Get().clock.frame;
     for (auto& [file, texture] : Service<SpriteLibrary>().Textures()) {
         const bool isIdle = frame - texture.lastDrawnInFrame > kIdleFrames;
-        if (texture.uploaded && texture.size.x > kLargeWidth && isIdle) Release(texture);
+        const bool isLarge = texture.size.x > kLargeWidth && file.starts_with("pictures/");
+        if (texture.uploaded && isLarge && isIdle) Release(texture);
     }
 }
 
@@ -178,7 +179,6 @@ void Renderer::Paint(const std::vector<Placement>& placements, Vec2 targetSize) 
         }
     }
     painter.Flush();
-    painter.SetClip(std::nullopt);
 }
 
 void Renderer::Draw(const std::vector<Placement>& placements) {

@@ -8,7 +8,8 @@
 
 namespace kolbrix {
 
-inline constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+/// That of a PNG file, so that reading one needs no second copy.
+inline constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
 
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -22,11 +23,16 @@ inline Surface MakeSurface(int width, int height) {
     return surface;
 }
 
-inline Surface ToPremultiplied(SDL_Surface& source) {
-    Surface result(SDL_ConvertSurfaceFormat(&source, kPixelFormat, 0));
+inline Surface ToPremultiplied(Surface source) {
+    Surface result = source->format->format == kPixelFormat
+                         ? std::move(source)
+                         : Surface(SDL_ConvertSurfaceFormat(source.get(), kPixelFormat, 0));
     if (!result) throw std::bad_alloc();
-    SDL_PremultiplyAlpha(result->w, result->h, kPixelFormat, result->pixels, result->pitch, kPixelFormat,
-                         result->pixels, result->pitch);
+    // SDL knows only ARGB here; on a little-endian machine that differs just in the order of the colours.
+    static_assert(kPixelFormat == SDL_PIXELFORMAT_ABGR8888);
+    constexpr Uint32 kAlphaFirst = SDL_PIXELFORMAT_ARGB8888;
+    SDL_PremultiplyAlpha(result->w, result->h, kAlphaFirst, result->pixels, result->pitch, kAlphaFirst, result->pixels,
+                         result->pitch);
     return result;
 }
 

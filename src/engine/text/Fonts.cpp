@@ -39,11 +39,11 @@ Surface CutOutInk(SDL_Surface& drawn) {
         }
     }
     if (SDL_RectEmpty(&ink)) return nullptr;
-    const Surface cut = MakeSurface(ink.w + 2 * kGutter, ink.h + 2 * kGutter);
+    Surface cut = MakeSurface(ink.w + 2 * kGutter, ink.h + 2 * kGutter);
     SDL_Rect inside{kGutter, kGutter, ink.w, ink.h};
     SDL_SetSurfaceBlendMode(&drawn, SDL_BLENDMODE_NONE);
     SDL_BlitSurface(&drawn, &ink, cut.get(), &inside);
-    return ToPremultiplied(*cut);
+    return ToPremultiplied(std::move(cut));
 }
 
 }  // namespace
