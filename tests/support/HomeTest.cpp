@@ -1,6 +1,7 @@
 #include "support/HomeTest.h"
 
 #include "app/App.h"
+#include "app/startup/SplashDirector.h"
 #include "engine/scene/Scenes.h"
 #include "match/tutorial/TutorialManager.h"
 #include "services/account/Services.h"
@@ -30,6 +31,7 @@ void HomeTest::LaunchHome(const Action& adjust) {
     Launch();
     auto& scenes = Service<Scenes>();
     scenes.Unload(kSplashScene);
+    SplashDirector::instance->DestroyNode();
     Services::instance->GetURl();
     ASSERT_TRUE(game->WaitUntil([] { return Profile().IsReady(); }));
     PurchaseManager::instance->Initialize();
