@@ -1,0 +1,53 @@
+#include "match/GameScene.h"
+
+#include "core/DeviceManager.h"
+#include "core/ResourcesDirector.h"
+#include "core/profile/PlayerManager.h"
+#include "match/effects/VFXManager.h"
+#include "match/pitch/BallController.h"
+#include "match/pitch/Goal.h"
+#include "match/pitch/Pitch.h"
+#include "match/pitch/PitchCamera.h"
+#include "match/pitch/Scenery.h"
+#include "match/rival/IABehaviour.h"
+
+namespace kolbrix {
+namespace {
+
+SpriteRenderer& AddStadium(Node& parent, std::string name) {
+    Node& node = parent.AddChild(std::move(name));
+    node.position = pitch::kViewCentre;
+    node.sortingOrder = pitch::kStadiumDepth;
+    return node.Add<SpriteRenderer>();
+}
+
+}  // namespace
+
+void GameScene::Build() {
+    Node& node = GetNode();
+    gameCamera = node.Add<PitchCamera>();
+    gameCamera->surround = AddStadium(node, "surround");
+    gameCamera->surround->color = Color::Hex(0x55507A);
+    gameCamera->stadium = stadium = AddStadium(node, "stadium");
+    pitch::AddBounds(node.AddChild("bounds"));
+
+    goalP1 = node.Instantiate<Goal>("goalP1", true);
+    goalP2 = node.Instantiate<Goal>("goalP2", false);
+    sceneParent = node.AddChild("sceneParent");
+    ball = node.Instantiate<BallController>("ball");
+    iaBehaviour = node.Instantiate<IABehaviour>("iaBehaviour");
+    node.Instantiate<VFXManager>("VFXManager");
+}
+
+void GameScene::Awake() {
+    constexpr float kTabletHalfHeight = 4;
+    constexpr float kPhoneHalfHeight = 3;
+    if (!ClaimInstance()) return;
+    gameCamera->orthographicSize = DeviceManager::instance->isIpad ? kTabletHalfHeight : kPhoneHalfHeight;
+}
+
+void GameScene::LoadStadium() {
+    stadium->sprite = ResourcesDirector::LoadStadium(Profile().stadiumIndex() + 1);
+}
+
+}  // namespace kolbrix

@@ -1,0 +1,53 @@
+#include "match/powerups/PowerUp.h"
+
+#include "core/EventsManager.h"
+#include "engine/base/Time.h"
+#include "match/Match.h"
+
+namespace kolbrix {
+
+void PowerUp::Setup(bool ofP1, int indexButton) {
+    EventsManager::OnUpdate.Add(this, &PowerUp::OnUpdate);
+    isActive = false;
+    activeTime = 0;
+    isP1 = ofP1;
+    powerUpButton = isP1 ? indexButton : kNoButton;
+    // WIRE(PowerUpButtonGame): the button's UpdateParams(type)
+}
+
+void PowerUp::UsePowerUp() {
+    isUsed = true;
+    if (totalTime == 0) {
+        FinishPowerUp();
+    } else {
+        isActive = true;
+    }
+}
+
+void PowerUp::OnUpdate() {
+    if (!isActive) return;
+    activeTime += Time::Delta();
+    // WIRE(PowerUpButtonGame): the button's UpdateFillAmount(activeTime / totalTime)
+    if (activeTime >= totalTime) FinishPowerUp();
+}
+
+void PowerUp::FinishPowerUp() {
+    EventsManager::OnUpdate.RemoveAll(this);
+    isActive = false;
+    activeTime = 0;
+    ShowButton(false);
+}
+
+void PowerUp::ShowButton(bool /*show*/) const {
+    // WIRE(PowerUpButtonGame): the button's SetActive(show)
+}
+
+PlayerController& PowerUp::Owner() const {
+    return *match::Director().Player(isP1);
+}
+
+PlayerController& PowerUp::Opponent() const {
+    return *match::Director().Player(!isP1);
+}
+
+}  // namespace kolbrix
