@@ -9,6 +9,8 @@
 #include "ui/menu/PanelPrepareMatch.h"
 #include "ui/panels/PanelTransitions.h"
 #include "ui/rewards/PanelGetReward.h"
+#include "match/screens/PanelGameover.h"
+#include "match/screens/PanelSettingsGame.h"
 
 namespace kolbrix {
 namespace {
@@ -34,7 +36,8 @@ void RegisterTemplates() {
     RegisterPanel<PanelGetReward>();
 
     // Match.
-    // WIRE(GameDirector): RegisterPanel<PanelSettingsGame>(); RegisterPanel<PanelGameover>();
+    RegisterPanel<PanelSettingsGame>();
+    RegisterPanel<PanelGameover>();
 
     // Progression.
     RegisterChests();

@@ -15,6 +15,9 @@
 #include "platform/Platform.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/Report.h"
+#include "match/screens/MessageManager.h"
+#include "match/screens/PanelGame.h"
+#include "match/screens/PanelGameover.h"
 
 namespace kolbrix {
 namespace {
@@ -61,8 +64,8 @@ void GameDirector::Build() {
 
 void GameDirector::Awake() {
     instance = this;
-    // WIRE(PanelGame): panelGame->SetActive(false);
-    // WIRE(PanelGameover): if it exists, Hide(/*obligue=*/true, 0)
+    panelGame->SetActive(false);
+    if (PanelGameover::IsIntantiate()) PanelGameover::instance->Hide(/*obligue=*/true, 0);
 }
 
 void GameDirector::OnEnable() {
@@ -72,17 +75,17 @@ void GameDirector::OnEnable() {
 
 void GameDirector::SetTimeLeft(float seconds) {
     timeLeft_ = seconds;
-    // WIRE(PanelGame): panelGame->UpdateTime(seconds);
+    panelGame->UpdateTime(seconds);
 }
 
 void GameDirector::SetScore1(int goals) {
     score1_ = goals;
-    // WIRE(PanelGame): panelGame->UpdateScoreP1(goals);
+    panelGame->UpdateScoreP1(goals);
 }
 
 void GameDirector::SetScore2(int goals) {
     score2_ = goals;
-    // WIRE(PanelGame): panelGame->UpdateScoreP2(goals);
+    panelGame->UpdateScoreP2(goals);
 }
 
 void GameDirector::SetupGame(bool firstTime) {
@@ -171,7 +174,7 @@ void GameDirector::OnGoal(bool isP1) {
 
     gameState = GAME_STATE::GOAL;
     PlaySfx(SoundBank::instance->GetGoalSound(isP1));
-    // WIRE(MessageManager): match::Scene().messageManager->ShowGoal(isP1, nullptr);
+    match::Scene().messageManager->ShowGoal(isP1);
     goalRoutine = StartRoutine(GoalRoutine(isP1, !isP1));
     match::Scene().iaBehaviour->CheckDifficulty();
 }
@@ -190,7 +193,7 @@ void GameDirector::GiveUp() {
     SetScore1(0);
     SetScore2(kGiveUpGoals);
     SetTimeLeft(0);
-    // WIRE(PanelGame): panelGame->CloseSettings();
+    panelGame->CloseSettings();
 }
 
 void GameDirector::FinishGame() {
@@ -203,7 +206,7 @@ void GameDirector::FinishGame() {
     SetAnalytics(INT_PARAMS::score_p1, score1_);
     SetAnalytics(INT_PARAMS::score_p2, score2_);
     SetAnalytics(STRING_PARAMS::success, hasGiveUp ? "GIVEUP" : NameOf(gameResult));
-    // WIRE(MessageManager): match::Scene().messageManager->ShowFinishMessage(gameResult);
+    match::Scene().messageManager->ShowFinishMessage(gameResult);
     Profile().GenerateEndGameRewards(gameResult);
     EventsManager::CastEndGame();
     AnnounceResult();
@@ -228,8 +231,8 @@ void GameDirector::AnnounceResult() {
 }
 
 void GameDirector::ActivateGameOverPanel() {
-    // WIRE(PanelGame): panelGame->SetActive(false);
-    // WIRE(PanelGameover): Setup(score1_, score2_, gameResult), made on first use
+    panelGame->SetActive(false);
+    PanelGameover::instance->Setup(score1_, score2_, gameResult);
     // WIRE(MenuDirector): show panelMenu, hide its panelMain
     match::CompletePhase({Phase::Play30SGame});
 }

@@ -10,6 +10,7 @@
 #include "match/pitch/PitchCamera.h"
 #include "match/pitch/Scenery.h"
 #include "match/rival/IABehaviour.h"
+#include "match/screens/MessageManager.h"
 
 namespace kolbrix {
 namespace {
@@ -36,6 +37,7 @@ void GameScene::Build() {
     sceneParent = node.AddChild("sceneParent");
     ball = node.Instantiate<BallController>("ball");
     iaBehaviour = node.Instantiate<IABehaviour>("iaBehaviour");
+    messageManager = node.Instantiate<MessageManager>("messageManager");
     node.Instantiate<VFXManager>("VFXManager");
 }
 

@@ -5,6 +5,9 @@
 #include "driver/Driver.h"
 #include "engine/scene/Scenes.h"
 #include "match/tutorial/TutorialManager.h"
+#include "match/Match.h"
+#include "match/footballers/PlayerController.h"
+#include "match/pitch/BallController.h"
 
 namespace kolbrix {
 namespace {
@@ -21,6 +24,23 @@ Json ProfileRecord() {
     return Json::parse(DataManager::PlayerManagerToPlayerData().ToJson());
 }
 
+Json Motion(const Body& body) {
+    return {{"x", body.Position().x}, {"y", body.Position().y}, {"vx", body.velocity.x}, {"vy", body.velocity.y}};
+}
+
+Json MatchState() {
+    if (!GameDirector::instance || !match::Director().player1) return nullptr;
+    const GameDirector& director = match::Director();
+    return {
+        {"state", NameOf(director.gameState)},
+        {"timeLeft", director.timeLeft()},
+        {"score", {director.score1(), director.score2()}},
+        {"ball", Motion(*match::Ball().body)},
+        {"p1", Motion(*director.player1->body)},
+        {"p2", Motion(*director.player2->body)},
+    };
+}
+
 }  // namespace
 
 std::string DescribeState() {
@@ -29,7 +49,7 @@ std::string DescribeState() {
         {"tutorialPhase", TutorialPhaseName()},
         {"profile", ProfileRecord()},
         {"problems", Engine::Get().problems},
-        {"match", nullptr},  // WIRE: state, timeLeft, score, ball, p1, p2
+        {"match", MatchState()},
     };
     return state.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -9,6 +9,9 @@
 #include "engine/base/Random.h"
 #include "match/tutorial/TutorialManager.h"
 #include "services/analytics/Report.h"
+#include "match/GameDirector.h"
+#include "match/GameScene.h"
+#include "match/rival/IABehaviour.h"
 
 namespace kolbrix {
 namespace {
@@ -50,14 +53,13 @@ int DrawLevelOffset(float difficulty) {
 }
 
 bool IsEventMatch() {
-    // WIRE: GameDirector::instance && GameDirector::instance->isEventMatch
-    return false;
+    return GameDirector::instance && GameDirector::instance->isEventMatch;
 }
 
 }  // namespace
 
 int PlayerManager::PrepareMatch() {
-    // WIRE: GameScene's iaBehaviour->difficulty and the debug panel's difficultySlider take difficultyIA_.
+    if (GameScene::instance) GameScene::instance->iaBehaviour->SetDifficulty(difficultyIA_);
     SetAnalytics(FLOAT_PARAMS::difficulty, difficultyIA_);
 
     const int idCard = tutorialDone ? DrawRival(Stadium()) : TutorialRival(selectedTeam);

@@ -21,6 +21,8 @@ struct Screen {
     float insetLeft;
     float insetRight;
     ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
+    /// Seconds without a touch before a device may dim it; 0 leaves that to the system. A desktop takes no notice.
+    int sleepTimeout = 0;
 };
 
 }  // namespace kolbrix

@@ -9,6 +9,7 @@
 #include "match/powerups/PowerUpKinds.h"
 #include "match/rival/IABehaviour.h"
 #include "match/rival/IAPowerUps.h"
+#include "match/screens/PanelGame.h"
 
 namespace kolbrix {
 
@@ -27,7 +28,7 @@ void PlayerPowerUps::Setup(bool isP1) {
 }
 
 void PlayerPowerUps::SetupUser() {
-    // WIRE(PanelGame): for (const auto& button : match::Director().panelGame->powerUps) button->SetActive(false);
+    for (const auto& button : match::Director().panelGame->powerUps) button->SetActive(false);
     for (const int kind : Profile().selectedPowerUps) {
         Equip(kind, /*isP1=*/true);
         const CardPowerUp* stock = Profile().cardsManager->GetPowerUp(kind);

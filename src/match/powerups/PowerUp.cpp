@@ -3,6 +3,8 @@
 #include "core/EventsManager.h"
 #include "engine/base/Time.h"
 #include "match/Match.h"
+#include "match/screens/PanelGame.h"
+#include "core/Lists.h"
 
 namespace kolbrix {
 
@@ -12,7 +14,7 @@ void PowerUp::Setup(bool ofP1, int indexButton) {
     activeTime = 0;
     isP1 = ofP1;
     powerUpButton = isP1 ? indexButton : kNoButton;
-    // WIRE(PowerUpButtonGame): the button's UpdateParams(type)
+    if (PowerUpButtonGame* button = Button()) button->UpdateParams(type);
 }
 
 void PowerUp::UsePowerUp() {
@@ -27,7 +29,7 @@ void PowerUp::UsePowerUp() {
 void PowerUp::OnUpdate() {
     if (!isActive) return;
     activeTime += Time::Delta();
-    // WIRE(PowerUpButtonGame): the button's UpdateFillAmount(activeTime / totalTime)
+    if (PowerUpButtonGame* button = Button()) button->UpdateFillAmount(activeTime / totalTime);
     if (activeTime >= totalTime) FinishPowerUp();
 }
 
@@ -38,8 +40,13 @@ void PowerUp::FinishPowerUp() {
     ShowButton(false);
 }
 
-void PowerUp::ShowButton(bool /*show*/) const {
-    // WIRE(PowerUpButtonGame): the button's SetActive(show)
+void PowerUp::ShowButton(bool show) const {
+    if (PowerUpButtonGame* button = Button()) button->SetActive(show);
+}
+
+PowerUpButtonGame* PowerUp::Button() const {
+    if (powerUpButton == kNoButton || !GameDirector::instance || !match::Director().panelGame) return nullptr;
+    return At(match::Director().panelGame->powerUps, powerUpButton).Get();
 }
 
 PlayerController& PowerUp::Owner() const {

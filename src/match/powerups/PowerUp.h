@@ -6,6 +6,7 @@
 namespace kolbrix {
 
 class PlayerController;
+class PowerUpButtonGame;
 
 /// One footballer's one use of a power-up, owned by `PlayerPowerUps`. This base keeps its time and its button; a kind
 /// applies or undoes its effect and then calls the base's operation.
@@ -35,6 +36,10 @@ public:
 protected:
     PlayerController& Owner() const;
     PlayerController& Opponent() const;
+
+private:
+    /// Null for the rival's, and once the screen is gone.
+    PowerUpButtonGame* Button() const;
 };
 
 }  // namespace kolbrix

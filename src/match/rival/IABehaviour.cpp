@@ -10,6 +10,8 @@
 #include "match/pitch/BallController.h"
 #include "match/pitch/Goal.h"
 #include "match/rival/IAPowerUps.h"
+#include "match/screens/PanelDebug.h"
+#include "match/screens/PanelGame.h"
 
 namespace kolbrix {
 namespace {
@@ -198,7 +200,7 @@ void IABehaviour::CheckGoalAlert() {
 
 void IABehaviour::SetDifficulty(float value) {
     difficulty = value;
-    // WIRE(PanelDebug): Director().panelGame->panelDebug->difficultySlider takes the value
+    Director().panelGame->panelDebug->difficultySlider->SetValue(value);
 }
 
 void IABehaviour::CheckDifficulty() {

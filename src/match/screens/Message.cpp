@@ -1,4 +1,3 @@
-#if 0  // WIRE(GameDirector): drop this line and the last
 #include "match/screens/Message.h"
 
 #include "match/GameDirector.h"
@@ -53,4 +52,3 @@ VossbergPool::IPooleableObject* Message::Generate() {
 }
 
 }  // namespace kolbrix
-#endif

@@ -1,4 +1,3 @@
-#if 0  // WIRE(GameDirector): drop this line and the last
 #include "match/screens/MessageManager.h"
 
 #include <fmt/format.h>
@@ -132,4 +131,3 @@ void MessageManager::Pop(Message& msg, float seconds, float hold, Action then) {
 }
 
 }  // namespace kolbrix
-#endif

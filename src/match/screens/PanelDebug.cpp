@@ -1,4 +1,3 @@
-#if 0  // WIRE(GameDirector): drop this line and the last
 #include "match/screens/PanelDebug.h"
 
 #include <fmt/format.h>
@@ -49,4 +48,3 @@ void PanelDebug::OnTie() {
 }
 
 }  // namespace kolbrix
-#endif

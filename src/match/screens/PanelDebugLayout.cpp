@@ -1,4 +1,3 @@
-#if 0  // WIRE(GameDirector): drop this line and the last
 #include "match/screens/PanelDebug.h"
 #include "ui/kit/Controls.h"
 
@@ -37,4 +36,3 @@ void PanelDebug::Build() {
 }
 
 }  // namespace kolbrix
-#endif

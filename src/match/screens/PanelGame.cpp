@@ -1,4 +1,3 @@
-#if 0  // WIRE(GameDirector): drop this line and the last
 #include "match/screens/PanelGame.h"
 
 #include <fmt/format.h>
@@ -176,4 +175,3 @@ void PanelGame::CloseSettings() {
 }
 
 }  // namespace kolbrix
-#endif

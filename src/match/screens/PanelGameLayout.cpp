@@ -1,4 +1,3 @@
-#if 0  // WIRE(GameDirector): drop this line and the last
 #include "match/screens/ClubPlate.h"
 #include "match/screens/PanelDebug.h"
 #include "match/screens/PanelGame.h"
@@ -93,4 +92,3 @@ void PanelGame::ArrangePowerUps(int slots) {
 }
 
 }  // namespace kolbrix
-#endif

@@ -1,4 +1,3 @@
-#if 0  // WIRE(GameDirector): drop this line and the last
 #include "match/screens/PanelGameover.h"
 
 #include <fmt/format.h>
@@ -177,4 +176,3 @@ void PanelGameover::ShowCareerProgression() {
 }
 
 }  // namespace kolbrix
-#endif

@@ -1,4 +1,3 @@
-#if 0  // WIRE(GameDirector): drop this line and the last
 #include "match/screens/ClubPlate.h"
 #include "match/screens/Confetti.h"
 #include "match/screens/PanelGameover.h"
@@ -98,4 +97,3 @@ void PanelGameover::BuildButtons(Node& parent) {
 }
 
 }  // namespace kolbrix
-#endif

@@ -1,4 +1,3 @@
-#if 0  // WIRE(GameDirector): drop this line and the last
 #include "match/screens/PanelSettingsGame.h"
 
 #include "core/EventsManager.h"
@@ -64,4 +63,3 @@ void PanelSettingsGame::OnClickGiveUp() {
 }
 
 }  // namespace kolbrix
-#endif

@@ -1,4 +1,3 @@
-#if 0  // WIRE(GameDirector): drop this line and the last
 #include "match/screens/PanelSettingsGame.h"
 #include "ui/kit/KeyBinding.h"
 #include "ui/kit/Kit.h"
@@ -43,4 +42,3 @@ void PanelSettingsGame::Build() {
 }
 
 }  // namespace kolbrix
-#endif

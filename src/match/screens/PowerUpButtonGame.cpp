@@ -1,4 +1,3 @@
-#if 0  // WIRE(GameDirector): drop this line and the last
 #include "match/screens/PowerUpButtonGame.h"
 
 #include <fmt/format.h>
@@ -87,4 +86,3 @@ void PowerUpButtonGame::ShowStock() {
 }
 
 }  // namespace kolbrix
-#endif
