@@ -14,6 +14,9 @@
 #include "core/audio/SoundManager.h"
 #include "core/profile/PlayerManager.h"
 #include "engine/render/Renderer.h"
+#include "match/GameDirector.h"
+#include "match/GameScene.h"
+#include "match/screens/PanelGame.h"
 #include "match/tutorial/TutorialManager.h"
 #include "services/ServiceManagers.h"
 #include "shop/offers/OfferManager.h"
@@ -91,10 +94,11 @@ void BuildRegister(Node& scene) {
     kit::Group(canvas, "RegisterManager").Add<RegisterManager>().Build();
 }
 
-void BuildMenuCanvas(Node& root, MenuDirector& director) {
+void BuildMenuCanvas(Node& root, MenuDirector& director, GameDirector& gameDirector) {
     auto& canvas = root.Add<Canvas>();
     director.uiCamera = canvas;
     director.canvasRectTransform = root;
+    gameDirector.panelGame = root.Instantiate<PanelGame>("PanelGame");
     director.panelMenu = root.Instantiate<PanelMenu>("PanelMenu", canvas);
     director.panelShowResources = root.Instantiate<PanelShowResources>("PanelShowResources");
     director.panelFade = root.Instantiate<PanelFade>("PanelFade");
@@ -105,10 +109,13 @@ void BuildMenuCanvas(Node& root, MenuDirector& director) {
 /// the directors, on which every screen relies.
 void BuildMenu(Node& scene) {
     EnsureApplication();
+    scene.Instantiate<GameScene>("GameScene");
     Node& directors = scene.AddChild("Directors");
+    auto& gameDirector = directors.Add<GameDirector>();
+    gameDirector.Build();
     auto& menuDirector = directors.Add<MenuDirector>();
     directors.Add<TutorialManager>();
-    BuildMenuCanvas(scene.AddChild("Canvas"), menuDirector);
+    BuildMenuCanvas(scene.AddChild("Canvas"), menuDirector, gameDirector);
 }
 
 }  // namespace

@@ -4,13 +4,13 @@
 #include <fmt/core.h>
 
 #include "app/App.h"
+#include "match/screens/PanelGameover.h"
+#include "match/screens/PanelSettingsGame.h"
 #include "progression/chests/ChestController.h"
 #include "progression/chests/PanelOpenChest.h"
 #include "ui/menu/PanelPrepareMatch.h"
 #include "ui/panels/PanelTransitions.h"
 #include "ui/rewards/PanelGetReward.h"
-#include "match/screens/PanelGameover.h"
-#include "match/screens/PanelSettingsGame.h"
 
 namespace kolbrix {
 namespace {

@@ -12,12 +12,15 @@
 #include "match/footballers/PlayerController.h"
 #include "match/pitch/BallController.h"
 #include "match/rival/IABehaviour.h"
-#include "platform/Platform.h"
-#include "services/analytics/AnalyticsManager.h"
-#include "services/analytics/Report.h"
 #include "match/screens/MessageManager.h"
 #include "match/screens/PanelGame.h"
 #include "match/screens/PanelGameover.h"
+#include "platform/Platform.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/Report.h"
+#include "ui/menu/MenuDirector.h"
+#include "ui/menu/PanelMain.h"
+#include "ui/menu/PanelMenu.h"
 
 namespace kolbrix {
 namespace {
@@ -233,7 +236,9 @@ void GameDirector::AnnounceResult() {
 void GameDirector::ActivateGameOverPanel() {
     panelGame->SetActive(false);
     PanelGameover::instance->Setup(score1_, score2_, gameResult);
-    // WIRE(MenuDirector): show panelMenu, hide its panelMain
+    PanelMenu& menu = *MenuDirector::instance->panelMenu;
+    menu.SetActive(true);
+    menu.panelMain->SetActive(false);
     match::CompletePhase({Phase::Play30SGame});
 }
 

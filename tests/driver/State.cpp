@@ -4,10 +4,10 @@
 #include "core/profile/PlayerData.h"
 #include "driver/Driver.h"
 #include "engine/scene/Scenes.h"
-#include "match/tutorial/TutorialManager.h"
 #include "match/Match.h"
 #include "match/footballers/PlayerController.h"
 #include "match/pitch/BallController.h"
+#include "match/tutorial/TutorialManager.h"
 
 namespace kolbrix {
 namespace {

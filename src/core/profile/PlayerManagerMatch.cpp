@@ -7,11 +7,11 @@
 #include "core/profile/CardsManager.h"
 #include "core/profile/PlayerManager.h"
 #include "engine/base/Random.h"
-#include "match/tutorial/TutorialManager.h"
-#include "services/analytics/Report.h"
 #include "match/GameDirector.h"
 #include "match/GameScene.h"
 #include "match/rival/IABehaviour.h"
+#include "match/tutorial/TutorialManager.h"
+#include "services/analytics/Report.h"
 
 namespace kolbrix {
 namespace {

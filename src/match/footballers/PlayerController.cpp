@@ -80,7 +80,8 @@ void PlayerController::Setup() {
 CardPlayerStats PlayerController::DressAsUser() {
     const GameDirector& director = Director();
     const PlayerManager& profile = Profile();
-    const PlayerInfo& footballer = Footballer(director.isEventMatch ? director.idPlayerEvent : profile.selectedPlayer());
+    const PlayerInfo& footballer =
+        Footballer(director.isEventMatch ? director.idPlayerEvent : profile.selectedPlayer());
     const bool isCustom = footballer.ID == kCustomPlayerId;
     playerAspect->Setup(footballer, isCustom ? profile.glassesIndex + 1 : 0, isCustom ? profile.hatIndex + 1 : 0);
 

@@ -25,7 +25,9 @@ void PitchCamera::Shake() {
     constexpr float kMetres = 0.06F;
     constexpr float kSwings = 4;
     const auto swing = [this](float t) { center.x = kMetres * (1 - t) * std::sin(2 * kPi * kSwings * t); };
-    tween::Custom(*this, kSeconds, [] {}, swing).SetEase(Ease::Linear);
+    tween::Custom(
+        *this, kSeconds, [] {}, swing)
+        .SetEase(Ease::Linear);
 }
 
 }  // namespace kolbrix

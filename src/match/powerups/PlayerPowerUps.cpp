@@ -63,7 +63,9 @@ void PlayerPowerUps::UsePowerUp(int index) {
 }
 
 void PlayerPowerUps::UsePowerUp(Structs::PowerUpTypes powerUpType, bool isP1) {
-    const auto fits = [&](const Handle<PowerUp>& powerUp) { return powerUp->type == powerUpType && powerUp->IsReady(); };
+    const auto fits = [&](const Handle<PowerUp>& powerUp) {
+        return powerUp->type == powerUpType && powerUp->IsReady();
+    };
     const Handle<PowerUp>* found = FindIf(powerUps, fits);
     if (!found) return;
     if (!isP1) match::Scene().iaBehaviour->iAPowerUps->OnFired();

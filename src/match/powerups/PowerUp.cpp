@@ -1,10 +1,10 @@
 #include "match/powerups/PowerUp.h"
 
 #include "core/EventsManager.h"
+#include "core/Lists.h"
 #include "engine/base/Time.h"
 #include "match/Match.h"
 #include "match/screens/PanelGame.h"
-#include "core/Lists.h"
 
 namespace kolbrix {
 

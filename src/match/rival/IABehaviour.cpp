@@ -169,7 +169,8 @@ void IABehaviour::CheckJumps() {
     // Up to a high ball ahead.
     const float near = Lerp(tuning.minDistanceBackJumpXDefense, tuning.maxDistanceBackJumpXDefense, difficulty);
     const float far = Lerp(tuning.minDistanceFrontJumpXDefense, tuning.maxDistanceFrontJumpXDefense, difficulty);
-    const bool high = height >= tuning.maxBallHeightJumpDefense || (height >= tuning.minBallHeightJumpDefense && rising);
+    const bool high =
+        height >= tuning.maxBallHeightJumpDefense || (height >= tuning.minBallHeightJumpDefense && rising);
     if (EntersJumpWindow(gap, near, far) && high &&
         Happens(Lerp(tuning.minProbJumpDefense, tuning.maxProbJumpDefense, 2 * difficulty))) {
         Jump();
@@ -209,7 +210,9 @@ void IABehaviour::CheckDifficulty() {
     const int excess = Director().score1() - Director().score2() - AcceptedLead(base);
     if (excess == 0) return SetDifficulty(difficulty);
 
-    const auto bound = [base](float offset) { return std::clamp(base + offset, PlayerManager::kLowestDifficulty, 1.0F); };
+    const auto bound = [base](float offset) {
+        return std::clamp(base + offset, PlayerManager::kLowestDifficulty, 1.0F);
+    };
     const float adapted = difficulty + (excess > 0 ? tuning.difficultyVariation : -tuning.difficultyVariation);
     SetDifficulty(std::clamp(adapted, bound(-tuning.maxDifficultyVariation), bound(tuning.maxDifficultyVariation)));
 }

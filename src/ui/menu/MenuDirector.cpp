@@ -6,6 +6,11 @@
 #include "engine/base/Random.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
+#include "match/GameDirector.h"
+#include "match/GameScene.h"
+#include "match/screens/MessageManager.h"
+#include "match/screens/PanelGame.h"
+#include "match/screens/PanelGameover.h"
 #include "match/tutorial/TutorialManager.h"
 #include "services/account/Services.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -27,9 +32,9 @@ void BeginMatch(bool isEvent, int eventMatch, int eventRival) {
     SetAnalytics(INT_PARAMS::event_rival, eventRival);
     if (TutorialManager::instance->AreMechanicsPassed()) {
         AnalyticsManager::instance->LevelStart();
-        // WIRE(MessageManager): ShowCountDown, whose completion is GameDirector's StartGame
+        GameScene::instance->messageManager->ShowCountDown([] { GameDirector::instance->StartGame(); });
     } else {
-        // WIRE(GameDirector): StartGame
+        GameDirector::instance->StartGame();
     }
     if (Profile().tutorialDone) ReportScreenView(SCREENS::Partido_Juego, "Partido", "Juego");
 }
@@ -38,7 +43,7 @@ void BeginMatch(bool isEvent, int eventMatch, int eventRival) {
 
 void MenuDirector::Awake() {
     instance = this;
-    // WIRE(GameScene): hide its node
+    GameScene::instance->SetActive(false);
 }
 
 void MenuDirector::Start() {
@@ -62,8 +67,14 @@ void MenuDirector::LeaveMenu() const {
     }
     // WIRE(PanelEvents): HideIfMade<PanelEvents>();
     panelMenu->SetActive(false);
-    // WIRE(PanelGameOver): HideIfMade<PanelGameOver>();
-    // WIRE(GameDirector): show panelGame and GameScene; LoadStadium; SetupGame(true); panelGame->ResetData
+    HideIfMade<PanelGameover>();
+
+    GameDirector& director = *GameDirector::instance;
+    director.panelGame->SetActive(true);
+    GameScene::instance->SetActive(true);
+    GameScene::instance->LoadStadium();
+    director.SetupGame(/*firstTime=*/true);
+    director.panelGame->ResetData();
 }
 
 void MenuDirector::GoHome() {
@@ -78,13 +89,14 @@ void MenuDirector::ReturnToMenu(float unfadeDelay) const {
     PlayMusic(&SoundBank::menuMusic, /*loop=*/true, kMenuMusicVolume);
     StopMusic(&SoundBank::gameEndMusic);
     // WIRE(PanelEvents): if (GameDirector::instance->isEventMatch) PanelEvents::instance->Setup(true);
-    // WIRE(GameDirector): ResetGame; hide panelGame
-    // WIRE(PanelGameOver): HideIfMade<PanelGameOver>();
+    GameDirector::instance->ResetGame();
+    GameDirector::instance->panelGame->SetActive(false);
+    HideIfMade<PanelGameover>();
     Profile().GenerateTeamOffer(/*withSave=*/true);
-    // WIRE(GameScene): hide its node
+    GameScene::instance->SetActive(false);
     panelMenu->OpenPanelMain(unfadeDelay);
     panelMenu->SetActive(true);
-    // WIRE(GameDirector): gameState = PREPARATION
+    GameDirector::instance->gameState = Structs::GAME_STATE::PREPARATION;
 }
 
 void MenuDirector::CerrarRegistro() {

@@ -13,6 +13,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "match/GameDirector.h"
 #include "services/analytics/Report.h"
 #include "ui/bars/TopButtons.h"
 #include "ui/menu/OwnAvatar.h"
@@ -93,7 +94,7 @@ void PanelPrepareMatch::StartMatchmaking() {
     playerMenuAnimations->Run();
     playerTransform->scale.x = -1;
     RunIn(*playerTransform, *playerNameTransform, -kStandX, &PanelPrepareMatch::PrepareRival);
-    // WIRE(GameDirector): accumPlayerGoals = 0
+    GameDirector::instance->accumPlayerGoals = 0;
 }
 
 void PanelPrepareMatch::PrepareRival() {

@@ -5,6 +5,8 @@
 #include "engine/base/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEffect.h"
+#include "match/GameScene.h"
+#include "match/pitch/PitchCamera.h"
 
 namespace kolbrix {
 namespace {
@@ -57,8 +59,7 @@ void Tumble(Node& icon, float rotation, float turn, float seconds, Ease ease, fl
 }
 
 Vec2 FromPitch(Vec2 point, const Camera& canvas) {
-    // WIRE(GameScene): point = GameScene::instance->gameCamera->WorldToScreen(point);
-    return canvas.ScreenToWorld(point);
+    return canvas.ScreenToWorld(GameScene::instance->gameCamera->WorldToScreen(point));
 }
 
 }  // namespace
