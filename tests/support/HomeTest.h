@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/profile/Managers.h"
+#include "driver/ReturningPlayer.h"
 #include "support/GameTest.h"
 
 namespace kolbrix {
@@ -9,7 +10,7 @@ namespace kolbrix {
 /// the wallet holds 1000 gold and 100 gems. Nothing runs until `LaunchHome`.
 class HomeTest : public GameTest {
 protected:
-    static constexpr int kStar = 1;
+    static constexpr int kStar = kReturningPlayersStar;
 
     /// Starts the game and comes to rest on the home screen, skipping the splash. `adjust` may change `Profile()`
     /// before the menu sees it; that is saved. Called again, it kills the game and comes back with whatever was saved.
