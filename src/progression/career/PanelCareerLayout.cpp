@@ -18,7 +18,7 @@ Text& Prize(Node& parent, std::string name, float x, std::string_view icon) {
 }  // namespace
 
 void PanelCareer::Build() {
-    const kit::ScreenParts screen = kit::FullScreen(*this, "Career");
+    const kit::ScreenParts screen = kit::FullScreen(*this, "Career_Title");
     closeButton = screen.closeButton;
 
     // The small pictures, blown up, are a soft background that costs no loading in the middle of a scroll.
