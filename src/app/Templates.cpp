@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "match/screens/PanelGameover.h"
 #include "match/screens/PanelSettingsGame.h"
+#include "progression/career/PanelCareer.h"
 #include "progression/chests/ChestController.h"
 #include "progression/chests/PanelOpenChest.h"
 #include "ui/menu/PanelPrepareMatch.h"
@@ -41,6 +42,7 @@ void RegisterTemplates() {
 
     // Progression.
     RegisterChests();
+    RegisterPanel<PanelCareer>();
     RegisterPanel<PanelOpenChest>();
 
     // Shop.

@@ -1,9 +1,8 @@
-#include "progression/cards/HeadRender.h"
-
 #include "core/data/GameInfoManager.h"
 #include "core/data/KolbrixData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "progression/cards/HeadRender.h"
 #include "support/HomeTest.h"
 #include "ui/menu/MenuDirector.h"
 

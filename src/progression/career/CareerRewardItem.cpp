@@ -9,11 +9,11 @@
 #include "progression/cards/Highlight.h"
 #include "progression/career/CareerManager.h"
 #include "progression/career/StadiumCareerButton.h"
+#include "shop/accessories/AccesoryPreview.h"
 #include "ui/kit/Palette.h"
 #include "ui/kit/PushButton.h"
 #include "ui/menu/MenuDirector.h"
 #include "ui/rewards/Rewards.h"
-#include "ui/rewards/AccessoryPreview.h"
 
 namespace kolbrix {
 namespace {
@@ -92,11 +92,11 @@ void CareerRewardItem::LoadAccesory(Structs::ItemTypes type, int id) {
     rewardIcon->SetActive(false);
     if (!accessory) {
         Node& icon = rewardIcon->GetNode();
-        accessory = icon.Parent()->Instantiate<AccessoryPreview>("accessory", icon.size.x);
+        accessory = icon.Parent()->Instantiate<AccesoryPreview>("accessory", icon.size.x);
         accessory->GetNode().SetSiblingIndex(icon.SiblingIndex());
     }
     accessory->SetActive(true);
-    accessory->Show(type, id);
+    accessory->Setup(type, id);
 }
 
 void CareerRewardItem::EnableClaimIcon() {

@@ -5,7 +5,7 @@
 
 namespace kolbrix {
 
-class AccessoryPreview;
+class AccesoryPreview;
 class CanvasGroup;
 class Image;
 class ParticleEffect;
@@ -50,7 +50,7 @@ private:
     Handle<Image> rewardIcon;
     Handle<Image> chestTop;
     /// Made for the tiles that need one.
-    Handle<AccessoryPreview> accessory;
+    Handle<AccesoryPreview> accessory;
     Handle<Text> rewardAmount;
     Handle<Text> cupsAmount;
     Handle<Image> stop;

@@ -1,7 +1,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "progression/career/CareerRewardItem.h"
+#include "progression/chests/Celebration.h"
 #include "ui/kit/Kit.h"
-#include "ui/rewards/Celebration.h"
 
 namespace kolbrix {
 
@@ -16,7 +16,7 @@ void CareerRewardItem::Build() {
     rewardBack = kit::Picture(tile, "rewardBack", at::Fill(), "CareerTile");
     canClaimIcon = kit::Picture(tile, "canClaimIcon", at::Fill(-4), "CareerTileReady");
     canClaimIcon->SetActive(false);
-    AddTwinkles(canClaimIcon->GetNode(), "twinkles", {260, 260}, 3);
+    celebration::Twinkles(canClaimIcon->GetNode(), "twinkles", {260, 260}, 3);
 
     rewardIcon = kit::Picture(tile, "rewardIcon", at::Center(0, 12, 140, 140));
     chestTop = kit::Picture(rewardIcon->GetNode(), "chestTop", at::Fill());
@@ -25,9 +25,9 @@ void CareerRewardItem::Build() {
     canvasGroup = kit::Picture(tile, "canvasGroup", at::Fill(), "CareerTile", kBlack).GetNode().Add<CanvasGroup>();
     BuildBadges(tile);
 
-    claimVFX = AddStarBurst(root, "claimVFX", 220);
+    claimVFX = celebration::Burst(root, "claimVFX", 220);
     claimVFX->color = palette::kGold;
-    claimStadiumVFX = AddCelebration(root, "claimStadiumVFX");
+    claimStadiumVFX = celebration::Confetti(root, "claimStadiumVFX");
 }
 
 void CareerRewardItem::BuildPost() {
@@ -46,7 +46,8 @@ void CareerRewardItem::BuildStadium(Node& tile) {
     stadiumIcon = kit::Picture(*backStadium, "stadiumIcon", at::Fill(20, 20, 20, 28));
     stadiumIcon->fit = Image::Fit::Cover;
     kit::Picture(*backStadium, "frame", at::Fill(), "CareerFrame");
-    backStadiumName = kit::Picture(tile, "backStadiumName", at::Bottom(0, 34, 236, 48), "RarityPlateLegendary").GetNode();
+    backStadiumName =
+        kit::Picture(tile, "backStadiumName", at::Bottom(0, 34, 236, 48), "RarityPlateLegendary").GetNode();
     stadiumText = kit::Label(*backStadiumName, "stadiumText", at::Fill(16, 2, 16, 6), kit::Heading(30).Upper());
 }
 

@@ -1,7 +1,8 @@
 #include "progression/career/CareerRoad.h"
 #include "progression/career/PanelCareer.h"
+#include "progression/chests/Celebration.h"
 #include "ui/kit/Kit.h"
-#include "ui/rewards/Celebration.h"
+#include "ui/kit/PopIn.h"
 
 namespace kolbrix {
 namespace {
@@ -26,7 +27,7 @@ void PanelCareer::Build() {
     vista = kit::Picture(backdrop, "vista", at::Fill(), {}, kDusk);
     nextVista = kit::Picture(backdrop, "nextVista", at::Fill(), {}, kDusk);
     for (const auto& picture : {vista, nextVista}) picture->fit = Image::Fit::Cover;
-    AddTwinkles(backdrop, "twinkles", {2400, 1000}, 4);
+    celebration::Twinkles(backdrop, "twinkles", {2400, 1000}, 4);
 
     BuildBanner(screen.content);
     // As wide as the screen once it is scaled, and clear of the notch only by scrolling.
@@ -39,14 +40,14 @@ void PanelCareer::Build() {
 
 void PanelCareer::BuildBanner(Node& content) {
     Node& banner = kit::Group(content, "banner", at::Center(0, 336, 1500, 250));
-    PopInWhenShown(banner);
+    kit::PopInWhenShown(banner);
     stadiumBackground = kit::Picture(banner, "stadiumBackground", at::Fill(20, 20, 20, 28));
     stadiumBackground->fit = Image::Fit::Cover;
     kit::Solid(banner, "shade", at::Fill(20, 20, 20, 28), palette::kWell.WithAlpha(0.35F));
     kit::Picture(banner, "frame", at::Fill(), "CareerFrame");
 
-    stadiumName =
-        kit::Label(banner, "stadiumName", at::Left(470, 54, 800, 56), kit::Heading(44).Upper().Left().In(palette::kGold));
+    stadiumName = kit::Label(banner, "stadiumName", at::Left(470, 54, 800, 56),
+                             kit::Heading(44).Upper().Left().In(palette::kGold));
     venueName = kit::Label(banner, "venueName", at::Left(470, -22, 800, 100), kit::Heading(80).Left());
     kit::Caption(banner, "perWin", at::Right(-320, 50, 500, 56), kit::Heading(40).Upper(), "Career_PerWin");
     winCups = Prize(banner, "winCups", -450, "IconCup");

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/cards/HeadRender.h"
+#include "ui/rewards/Rewards.h"
 
 namespace kolbrix {
 namespace {
@@ -47,7 +48,7 @@ void CardChest::Setup(const ChestManager::RewardChest& line, bool finalResult) {
         case ChestRewardType::Card: return ShowPlayer(finalResult);
         case ChestRewardType::Tokens: return ShowTokens();
         case ChestRewardType::PowerUps:
-            return ShowItem(fmt::format("PowerUp{:02}", line.idCard), CardRarity::Epic,
+            return ShowItem(PowerUpSpriteName(line.idCard), CardRarity::Epic,
                             "BallName_" + NameOf(At(GameInfo().powerUpManager->powerUps, line.idCard).type));
     }
 }
@@ -60,7 +61,7 @@ void CardChest::ShowItem(std::string_view icon, CardRarity rarity, std::string_v
 }
 
 void CardChest::ShowTokens() {
-    ShowItem("IconToken" + NameOf(reward.cardRarity), reward.cardRarity, "Shop_Token");
+    ShowItem(TokenSpriteName(reward.cardRarity), reward.cardRarity, "Shop_Token");
 }
 
 void CardChest::ShowPlayer(bool finalResult) {

@@ -125,6 +125,9 @@ void PanelOpenChest::ShowChest(Structs::ChestType type, std::string_view teamId,
     StopReveal();
     results_.Stop();
     ResetStage();
+    // The road on a match's result has chests too, and the menu is hidden then.
+    Node& parent = MenuRoot().IsActive() ? MenuRoot() : MenuCanvas();
+    if (GetNode().Parent() != &parent) GetNode().SetParent(parent);
 
     ChestManager::instance->GenerateChestReward(type, Profile().stadiumIndex(), teamId);
     chest = ResourcesDirector::LoadChestOpen(ToInt(type), *geoChest)->Get<ChestController>();

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "progression/chests/CardChest.h"
 #include "progression/chests/PanelOpenChest.h"
+#include "ui/rewards/Rewards.h"
 
 namespace kolbrix {
 namespace {
@@ -73,7 +74,7 @@ void PanelOpenChest::SetRewardInfo(const RewardChest& line) {
         case ChestRewardType::Card: return ShowCardProgress(line);
         case ChestRewardType::Tokens:
             progressAmountText->SetText(fmt::format("+{}", line.amountReward));
-            return rewardIcon->SetSprite("IconToken" + NameOf(line.cardRarity));
+            return rewardIcon->SetSprite(TokenSpriteName(line.cardRarity));
         case ChestRewardType::PowerUps:
             fillBar->fillAmount = 1;
             fillBar->color = ColorOf(CardRarity::Epic);

@@ -8,6 +8,7 @@
 #include "core/profile/PlayerManager.h"
 #include "engine/render/Camera.h"
 #include "match/tutorial/TutorialManager.h"
+#include "progression/career/PanelCareer.h"
 #include "progression/events/EventManager.h"
 #include "services/ads/RewardedVideo.h"
 #include "services/analytics/Report.h"
@@ -63,7 +64,7 @@ void PanelMenu::OpenPanelMain(float unfadeDelay) {
     // WIRE(PanelCustomPlayer): HideIfMade<PanelCustomPlayer>();
     // WIRE(PanelPowerUps): HideIfMade<PanelPowerUps>();
     // WIRE(PanelTeam): HideIfMade<PanelTeam>();
-    // WIRE(PanelCareer): HideIfMade<PanelCareer>();
+    HideIfMade<PanelCareer>();
     // WIRE(PanelShop): HideIfMade<PanelShop>();
     // WIRE(PanelRewards): HideIfMade<PanelRewards>();
 
@@ -95,7 +96,7 @@ void PanelMenu::OpenShopPanel() {
 }
 
 void PanelMenu::OpenCareerPanel() {
-    // WIRE(PanelCareer): Open<PanelCareer>();
+    Open<PanelCareer>();
     PreloadRewardedVideo();
 }
 
