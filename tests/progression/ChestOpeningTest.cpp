@@ -62,7 +62,7 @@ TEST_F(ChestOpeningTest, MashingStopsAtTheOfferWithOneCardOnStage) {
     Open(ChestType::Legendary);
     const int received = CardsReceived();
     const std::size_t lines = ChestManager::instance->currentRewards.size();
-    for (int taps = 0; taps < 200; ++taps) game->Tap("PanelOpenChest");
+    for (int taps = 0; taps < 200; ++taps) Tap("PanelOpenChest");
     ASSERT_TRUE(WaitFor("noThanksButton"));
     Shot("chest-offer");
     EXPECT_EQ(game->FindAll("geoCard/backCard").size(), 1U);

@@ -18,7 +18,7 @@ void CareerRewardItem::Build() {
     canClaimIcon->SetActive(false);
     celebration::Twinkles(canClaimIcon->GetNode(), "twinkles", {260, 260}, 3);
 
-    rewardIcon = kit::Picture(tile, "rewardIcon", at::Center(0, 12, 140, 140));
+    rewardIcon = kit::Picture(tile, "rewardIcon", at::Center(0, 8, 136, 136));
     chestTop = kit::Picture(rewardIcon->GetNode(), "chestTop", at::Fill());
     rewardAmount = kit::Label(tile, "rewardAmount", at::BottomBand(40, 48, 16), kit::Heading(38));
     BuildStadium(tile);
@@ -55,7 +55,7 @@ void CareerRewardItem::BuildBadges(Node& tile) {
     const Box corner = at::TopRight(-18, -18, 64, 64);
     lockedIcon = kit::Picture(tile, "lockedIcon", corner, "IconLock");
     unlockedIcon = kit::Picture(tile, "unlockedIcon", corner, "IconCheck");
-    canUnlockIcon = kit::Picture(tile, "canUnlockIcon", at::Top(0, 14, 190, 72), "ButtonOk");
+    canUnlockIcon = kit::Picture(tile, "canUnlockIcon", at::Top(0, 24, 176, 72), "ButtonOk");
     kit::Caption(canUnlockIcon->GetNode(), "label", at::Fill(16, 4, 16, 20), kit::Heading(28).Upper(), "Career_Claim");
     kit::Pulse(canUnlockIcon->GetNode());
 }
