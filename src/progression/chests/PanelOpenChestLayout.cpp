@@ -17,7 +17,8 @@ const Box kWindow = at::Center(kCardX, -280, 780, 236);
 /// The chest's resting height as an anchor: the screen is ten world units high.
 constexpr Vec2 kChestAnchor{0.5F, 0.5F + ChestController::kRestHeight / 10};
 
-constexpr Vec2 kTableSize{1780, 700};
+/// What the results leave free of the screen, for the ribbon and the button.
+constexpr Vec2 kTableMargins{180, 370};
 constexpr Vec2 kTableCell = kit::kCardSize + Vec2(28, 44);
 constexpr float kLargestResult = 1.15F;
 
@@ -183,7 +184,7 @@ void PanelOpenChest::ArrangeResults() {
     const int count = Count(listCardsResult);
     const auto columnsFor = [count](int rows) { return (count + rows - 1) / rows; };
     const auto scaleFor = [&](int rows) {
-        const Vec2 fit = kTableSize / (kTableCell * Vec2(columnsFor(rows), rows));
+        const Vec2 fit = (GetNode().GetRect().Size() - kTableMargins) / (kTableCell * Vec2(columnsFor(rows), rows));
         return std::min({fit.x, fit.y, kLargestResult});
     };
     if (count == 0) return;
