@@ -1,8 +1,13 @@
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "core/data/GameInfoManager.h"
 #include "core/profile/ChestManager.h"
 #include "progression/chests/PanelOpenChest.h"
 #include "support/Chests.h"
 #include "support/HomeTest.h"
+#include "ui/menu/MenuDirector.h"
 
 namespace kolbrix {
 namespace {
@@ -137,6 +142,31 @@ TEST_F(ChestOpeningTest, ACardFillsItsBarBreaksItsLockOrTurnsIntoTokens) {
         EXPECT_EQ(IsShown("tableResult/headRender"), c.held < 10);
         ASSERT_TRUE(CollectChest(*game));
     }
+}
+
+TEST_F(ChestOpeningTest, ReportsWhatStayedCardsAndWhatBecameTokensApart) {
+    LaunchHome();
+    ChestData::ChestInfo& contents = EmptyFreeChest();
+    contents.gold = {.hasReward = true, .min = 250, .max = 250};
+    contents.cards.commons = {.amount = 13, .slotMin = 1, .slotMax = 1};
+    Open(ChestType::Free);
+
+    std::vector<std::string> reported;
+    std::ifstream log(dataFolder.Path() + "/analytics/game.jsonl");
+    for (std::string line; std::getline(log, line);) {
+        const nlohmann::json params = nlohmann::json::parse(line).at("params");
+        if (params.value("source_id", "") != "CHEST_Free") continue;
+        const std::string kind = params.value("reward_type", params.value("virtual_currency_name", ""));
+        reported.push_back(kind + " " + params.at("reward_amount").dump());
+    }
+    EXPECT_THAT(reported, testing::ElementsAre("SoftCurrency 250", "Card 10", "CommonTokens 3"));
+}
+
+TEST_F(ChestOpeningTest, CanBeOpenedWhileTheMenuIsHidden) {
+    LaunchHome();
+    MenuRoot().SetActive(false);
+    Open(ChestType::Free);
+    EXPECT_TRUE(CollectChest(*game));
 }
 
 TEST_F(ChestOpeningTest, PowerUpChestsOfferNoExtraCard) {
