@@ -12,6 +12,9 @@
 #include "ui/menu/PanelPrepareMatch.h"
 #include "ui/panels/PanelTransitions.h"
 #include "ui/rewards/PanelGetReward.h"
+#include "ui/rewards/PanelGetRewards.h"
+#include "ui/popups/PanelRateUs.h"
+#include "ui/popups/PanelUpdateVersion.h"
 
 namespace kolbrix {
 namespace {
@@ -35,6 +38,9 @@ void RegisterTemplates() {
     // Menus.
     RegisterPanel<PanelPrepareMatch>();
     RegisterPanel<PanelGetReward>();
+    RegisterPanel<PanelGetRewards>();
+    RegisterPanel<PanelUpdateVersion>();
+    RegisterPanel<PanelRateUs>();
 
     // Match.
     RegisterPanel<PanelSettingsGame>();

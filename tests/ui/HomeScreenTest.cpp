@@ -1,18 +1,166 @@
+#include "core/EventsManager.h"
+#include "core/avatar/PlayerRender.h"
+#include "core/data/Content.h"
+#include "core/Lists.h"
+#include "driver/FullProfile.h"
+#include "engine/ui/Image.h"
 #include "support/HomeTest.h"
-#include "ui/rewards/Rewards.h"
+#include "ui/bars/TopButtons.h"
+#include "ui/menu/PanelMain.h"
+#include "ui/menu/PanelMenu.h"
+#include "ui/menu/PanelPrepareMatch.h"
 
 namespace kolbrix {
 namespace {
 
-TEST_F(HomeTest, ShowsTheFootballerInPlayAndTheWallet) {
+class HomeScreenTest : public HomeTest {
+protected:
+    static PanelMenu& Menu() { return *MenuDirector::instance->panelMenu; }
+    static PanelMain& Home() { return *Menu().panelMain; }
+    static bool IsInView(const SlidingBar& bar) { return bar.rectTransform->position.y == bar.initPosY; }
+
+    void CountMatches() {
+        EventsManager::OnStartMatch.Add(MenuDirector::instance.Get(), [this] { ++matchesStarted; });
+    }
+
+    int matchesStarted = 0;
+};
+
+TEST_F(HomeScreenTest, ShowsTheFootballerInPlayAndFollowsTheChoice) {
+    LaunchHome(FillProfile);
+    Shot("home-veteran");
+    EXPECT_EQ(Counter("gold"), 123456);
+    EXPECT_EQ(Counter("cups"), 2500);
+    EXPECT_EQ(TextOf("PanelMain/selectedPlayerName"), "ODO KRENNICK");
+    EXPECT_THAT(TextOf("PanelMain/selectedPlayerLevel"), testing::EndsWith(" 3"));
+    EXPECT_FALSE(IsShown("panelDebug"));
+
+    Profile().SetSelectedPlayer(kCustomPlayerId);
+    Wait(1);
+    Shot("home-custom");
+    EXPECT_EQ(TextOf("PanelMain/selectedPlayerName"), "ÑANDÚ");
+
+    Profile().SetSelectedPlayer(99999);
+    EXPECT_EQ(TextOf("PanelMain/selectedPlayerName"), "ÑANDÚ");
+}
+
+TEST_F(HomeScreenTest, BadgesComeAndGoWithWhatIsWaiting) {
     LaunchHome();
     Shot("home");
-    EXPECT_EQ(Counter("gold"), 1000);
-    GrantReward({Structs::RewardType::Gems, 37}, {0, 0});
+    const auto lit = [this] {
+        Wait(0.1);
+        return std::vector<bool>{IsShown("giftsAlert"), Home().shopBack->color.a > 0, IsShown("customPlayerAlert"),
+                                 IsShown("teamsAlert"), IsShown("eventsButton")};
+    };
+    EXPECT_THAT(lit(), testing::ElementsAre(true, true, false, false, true));
+
+    Profile().giftsManager->dailyVideoIndex = Count(GameInfo().giftsData->giftPhases);
+    Profile().freeChestAmount = 0;
+    Profile().nextFreeChestReload = DateTime::Now().AddSeconds(3600);
+    Profile().accesoryManager->playerAccesories.back().isNew = true;
+    Profile().cardsManager->GetPlayerCard(kStar)->hasSeen = false;
+    GameInfo().eventData->activeEvent = nullptr;
+    EXPECT_THAT(lit(), testing::ElementsAre(false, false, true, true, false));
+}
+
+TEST_F(HomeScreenTest, CareerLightsUpForUnclaimedRewardsButNotForStadiums) {
+    LaunchHome([] { Profile().SetCups(GameInfo().careerData->careerPhases.back().unlockCups); });
+    EXPECT_EQ(Home().careerBack->color.a, 1);
+
+    const auto& phases = GameInfo().careerData->careerPhases;
+    for (std::size_t i = 0; i < phases.size(); ++i) {
+        Profile().careerManager->careerRewardsClaimed[i] = phases[i].rewardType != Structs::RewardType::Stadium;
+    }
+    Wait(0.1);
+    EXPECT_EQ(Home().careerBack->color.a, 0);
+}
+
+TEST_F(HomeScreenTest, TheTeamSwapsTheBarsOnceTheTutorialIsDone) {
+    LaunchHome();
+    Profile().tutorialDone = false;
+    Tap("teamButton");
+    Wait(1.2);
+    EXPECT_TRUE(IsInView(*Menu().topButtons));
+
+    Profile().tutorialDone = true;
+    Profile().cardsManager->AddTokens(Structs::CardRarity::Rare, 345);
+    Tap("teamButton");
+    Wait(1.2);
+    Shot("token-bar");
+    EXPECT_FALSE(IsInView(*Menu().topButtons));
+    EXPECT_TRUE(IsInView(*Menu().topButtonsTokens));
+    EXPECT_EQ(TextOf("TopButtonsTokens/rare/label"), "345");
+
+    // Going home before the token bar has come in must not leave it on the way.
+    Menu().OpenTeamPanel();
+    Menu().OpenPanelMain(0);
+    Wait(1.2);
+    EXPECT_TRUE(IsInView(*Menu().topButtons));
+    EXPECT_FALSE(IsInView(*Menu().topButtonsTokens));
+}
+
+TEST_F(HomeScreenTest, AFinishedEventAnswersWithAToast) {
+    LaunchHome([] { Profile().eventManager->eventProgress = EventManager::StepCount(); });
+    Tap("eventsButton");
     Wait(0.8);
-    Shot("burst");
+    EXPECT_TRUE(IsShown("notificationText"));
+    EXPECT_FALSE(IsShown("PanelEvents"));
+    EXPECT_TRUE(IsInView(*Menu().topButtons));
+}
+
+TEST_F(HomeScreenTest, DeveloperGrantsAreSaved) {
+    LaunchHome();
+    Home().TestResources();
+    Home().TestCups();
+    Home().TestCards();
+    LaunchHome();
+    EXPECT_EQ(Counter("gems"), 1'000'100);
+    EXPECT_EQ(Counter("cups"), 10'000);
+    EXPECT_EQ(Profile().cardsManager->GetUnlockedCards(), Profile().cardsManager->GetTotalCards());
+}
+
+TEST_F(HomeScreenTest, PlayBringsOnTheRivalAndStartsTheMatchAfterFourSeconds) {
+    LaunchHome();
+    CountMatches();
+    Tap("buttonMatch");
+    Wait(0.2);
+    Shot("versus-0");
+    Wait(1.3);
+    Shot("versus-1");
+    EXPECT_EQ(TextOf("PanelPrepareMatch/teamName"), "Rio Marena");
+    Wait(2.3);
+    Shot("versus-2");
+    const PlayerInfo& rival = *GameInfo().kolbrixData->GetPlayer(Profile().currentRival);
+    EXPECT_EQ(PanelPrepareMatch::instance->rivalRender->teamId, rival.TeamId);
+    EXPECT_EQ(TextOf("rivalTeamName"), GameInfo().kolbrixData->GetTeam(rival.TeamId)->Name);
+    EXPECT_EQ(matchesStarted, 0);
+
+    Wait(0.4);
+    EXPECT_EQ(matchesStarted, 1);
+    EXPECT_FALSE(IsShown("PanelMenu"));
+
+    MenuDirector::instance->GoHome();
+    Wait(1);
+    EXPECT_TRUE(CanTap("buttonMatch"));
+    EXPECT_TRUE(IsInView(*Menu().topButtons));
+}
+
+TEST_F(HomeScreenTest, APreparationThatIsLeftOrBegunAgainStartsNoExtraMatch) {
+    LaunchHome();
+    CountMatches();
+    Tap("buttonMatch");
+    Wait(1);
+    Menu().OpenPanelMain(0);
+    Wait(5);
+    EXPECT_EQ(matchesStarted, 0);
+
+    Tap("buttonMatch");
+    Wait(1);
+    PanelPrepareMatch::instance->Setup();
     Wait(3);
-    EXPECT_EQ(Counter("gems"), 137);
+    EXPECT_EQ(PanelPrepareMatch::instance->playerTransform->scale.x, 1);
+    Wait(3);
+    EXPECT_EQ(matchesStarted, 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "services/account/Services.h"
 #include "services/analytics/Report.h"
+#include "ui/popups/PanelUpdateVersion.h"
 
 namespace kolbrix {
 
@@ -186,8 +187,7 @@ bool PlayerManager::HasSeasonRefund() const {
 }
 
 void PlayerManager::CheckRewardsUpdateVersion() {
-    if (!HasSeasonRefund()) return;
-    // WIRE: PanelUpdateVersion Setup(previousSeasonTokens, previousSeasonGold); its button calls CollectSeasonRefund.
+    if (HasSeasonRefund()) PanelUpdateVersion::instance->Setup(previousSeasonTokens, previousSeasonGold);
 }
 
 void PlayerManager::CollectSeasonRefund() {

@@ -55,6 +55,8 @@ void PanelMain::Awake() {
 
 void PanelMain::OnEnable() {
     SetupPlayer();
+    // The highlight must not wait for a first visit to the career.
+    Profile().careerManager->LocateCups();
     // WIRE(GoalsChestButton): goalsChestButton->Setup(/*reset=*/true);
     Listen(EventsManager::OnChangeSelectedPlayer, &PanelMain::SetupPlayer);
     Listen(EventsManager::OnUpdate, &PanelMain::OnUpdate);

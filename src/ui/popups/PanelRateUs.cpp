@@ -2,7 +2,6 @@
 
 #include "core/profile/PlayerManager.h"
 #include "engine/ui/InputField.h"
-#include "platform/LinkOpener.h"
 #include "platform/Platform.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "ui/rewards/Rewards.h"
@@ -68,8 +67,7 @@ void PanelRateUs::OnClickLater() {
 void PanelRateUs::OnClickRateUs() {
     SaveState(State::RateUsCompleted);
     ReportRating("RATE");
-    Platform& platform = Platform::Get();
-    platform.links.Open("market://details?id=" + platform.settings.storeId);
+    OpenLink("market://details?id=" + Platform::Get().settings.storeId);
     Hide();
 }
 

@@ -5,6 +5,7 @@
 #include "ui/menu/PanelMain.h"
 #include "ui/menu/PanelMenu.h"
 #include "ui/menu/PanelPrepareMatch.h"
+#include "ui/popups/PanelRateUs.h"
 
 namespace kolbrix {
 namespace {
@@ -19,6 +20,8 @@ constexpr int kWinsBeforeRating = 2;
 bool IsRatingDue() {
     const PlayerManager& profile = Profile();
     if (profile.rateUsState == ToInt(RateUsStates::RateUsLater)) return profile.rateUsStadium < profile.stadiumIndex();
+    // The game was closed between the answer and its gems.
+    if (profile.rateUsState == ToInt(RateUsStates::LikeGameShown)) return true;
     return profile.rateUsState == ToInt(RateUsStates::NotShown) && profile.tutorialDone &&
            profile.statisticsManager->winMatches >= kWinsBeforeRating;
 }
@@ -70,7 +73,7 @@ void PopUpManager::ShowPopUp() {
     if (IsRatingDue()) {
         profile.rateUsStadium = profile.stadiumIndex();
         profile.Save();
-        // WIRE(PanelRateUs): ShowRateUs (menus is on it)
+        PanelRateUs::instance->ShowRateUs();
     } else if (profile.tutorialDone) {
         ShowPopUpTurn();
     }

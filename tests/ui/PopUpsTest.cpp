@@ -1,0 +1,136 @@
+#include "core/Lists.h"
+#include "core/data/Content.h"
+#include "platform/Platform.h"
+#include "platform/standins/StandIns.h"
+#include "services/account/Services.h"
+#include "services/analytics/PersistentDataObject.h"
+#include "support/HomeTest.h"
+#include "ui/menu/MenuDirector.h"
+#include "ui/menu/PanelMenu.h"
+#include "ui/popups/PopUpManager.h"
+
+namespace kolbrix {
+namespace {
+
+using Turn = Structs::PopUpTurn;
+using State = Structs::RateUsStates;
+
+class PopUpsTest : public HomeTest {
+protected:
+    PopUpsTest() { withPopUps = true; }
+
+    /// With nothing on sale and no videos left, the rotation has nothing to show.
+    static void SellOut() {
+        PlayerManager& profile = Profile();
+        profile.characterOfferBought = true;
+        profile.expressOfferPassed = true;
+        profile.endWelcomeOffer = DateTime::Now();
+        profile.nextLegendaryOffer = DateTime::Now().AddSeconds(3600);
+        profile.giftsManager->dailyVideoIndex = Count(GameInfo().giftsData->giftPhases);
+        for (CardPlayer& card : profile.cardsManager->listPlayerCards) card.owned = true;
+        Services::instance->puedoAbrirQuarn = false;
+    }
+
+    void LaunchWithWins(int wins) {
+        LaunchHome([wins] {
+            SellOut();
+            Profile().statisticsManager->winMatches = wins;
+        });
+        Wait(1.5);
+    }
+
+    void ComeHomeAgain() {
+        Wait(1);
+        MenuDirector::instance->panelMenu->OpenPanelMain(0.5F);
+        Wait(1.5);
+    }
+};
+
+TEST_F(PopUpsTest, TheRotationStopsAtTheFirstTurnWithSomethingToShow) {
+    struct Case {
+        const char* name;
+        Turn from;
+        Action putOnSale;
+        Turn next;
+    };
+    const Action videos = [] { Profile().giftsManager->dailyVideoIndex = 0; };
+    const Action teamOffer = [] { Profile().cardsManager->GetPlayerCard(152)->owned = false; };
+    const Case cases[] = {
+        {"nothing: eight turns are examined", Turn::SpecialOffer, [] {}, Turn::WelcomeOffer},
+        {"a missing offer skips the team's", Turn::SpecialOffer, [&] { teamOffer(), videos(); }, Turn::ExpressOffer},
+        {"team", Turn::TeamOffer, teamOffer, Turn::Videos0},
+        {"no videos skip nothing", Turn::Videos0, [] { Profile().expressOfferPassed = false; }, Turn::WelcomeOffer},
+        {"welcome", Turn::WelcomeOffer, [] { Profile().endWelcomeOffer = DateTime::Now().AddSeconds(9); }, Turn::Videos1},
+        {"legendary", Turn::LegendaryOffer, [] { Profile().nextLegendaryOffer = {}; }, Turn::Videos2},
+        {"star", Turn::Videos2, [] { Profile().characterOfferBought = false; }, Turn::TeamOffer},
+        {"the last turn wraps", Turn::Videos2, videos, Turn::SpecialOffer},
+        {"not in the tutorial", Turn::Videos2, [] { Profile().tutorialDone = false; }, Turn::Videos2},
+    };
+    LaunchWithWins(1);
+    for (const Case& test : cases) {
+        SellOut();
+        test.putOnSale();
+        Profile().popUpTurn = test.from;
+        PopUpManager::instance->ShowPopUp();
+        EXPECT_EQ(NameOf(Profile().popUpTurn), NameOf(test.next)) << test.name;
+    }
+    EXPECT_FALSE(IsShown("PanelRateUs"));
+}
+
+TEST_F(PopUpsTest, NothingPopsUpOverAMatchThatWasStartedFirst) {
+    LaunchHome([] {
+        SellOut();
+        Profile().statisticsManager->winMatches = 2;
+    });
+    Tap("buttonMatch");
+    Wait(2);
+    EXPECT_FALSE(IsShown("PanelRateUs"));
+}
+
+TEST_F(PopUpsTest, AFanIsPaidOnceThenAskedAgainAtEachNewStadiumUntilTheyRate) {
+    LaunchWithWins(2);
+    Shot("rate-question");
+    Tap("likeButton");
+
+    // Quitting here must not cost the gems.
+    LaunchWithWins(2);
+    Shot("rate-reward");
+    Tap("claimButton");
+    Wait(3);
+    Shot("rate-stars");
+    EXPECT_EQ(Counter("gems"), 110);
+    Tap("panelLikeGame/laterButton");
+    ComeHomeAgain();
+    EXPECT_FALSE(IsShown("PanelRateUs"));
+
+    Profile().SetStadiumIndex(1);
+    ComeHomeAgain();
+    Tap("rateButton");
+    EXPECT_THAT(Platform::Get().standIns.links.opened, testing::ElementsAre("market://details?id=com.example.kolbrix"));
+
+    Profile().SetStadiumIndex(2);
+    ComeHomeAgain();
+    EXPECT_FALSE(IsShown("PanelRateUs"));
+    EXPECT_EQ(Profile().gems(), 110);
+}
+
+TEST_F(PopUpsTest, ACriticIsPaidTooAndAskedForFeedback) {
+    LaunchWithWins(2);
+    Tap("dislikeButton");
+    Tap("claimButton");
+    Tap("feedbackText");
+    game->Type("More stadiums");
+    Wait(3);
+    Shot("rate-feedback");
+    Tap("sendButton");
+    EXPECT_EQ(PersistentDataObject::instance->GetStringParam(STRING_PARAMS::feedback_text), "More stadiums");
+    EXPECT_TRUE(IsShown("notificationText"));
+
+    LaunchWithWins(2);
+    EXPECT_EQ(Profile().rateUsState, ToInt(State::RateUsCompleted));
+    EXPECT_EQ(Counter("gems"), 110);
+    EXPECT_FALSE(IsShown("PanelRateUs"));
+}
+
+}  // namespace
+}  // namespace kolbrix
