@@ -11,10 +11,10 @@
 #include "progression/chests/PanelOpenChest.h"
 #include "ui/menu/PanelPrepareMatch.h"
 #include "ui/panels/PanelTransitions.h"
-#include "ui/rewards/PanelGetReward.h"
-#include "ui/rewards/PanelGetRewards.h"
 #include "ui/popups/PanelRateUs.h"
 #include "ui/popups/PanelUpdateVersion.h"
+#include "ui/rewards/PanelGetReward.h"
+#include "ui/rewards/PanelGetRewards.h"
 
 namespace kolbrix {
 namespace {

@@ -1,7 +1,7 @@
 #include "core/EventsManager.h"
+#include "core/Lists.h"
 #include "core/avatar/PlayerRender.h"
 #include "core/data/Content.h"
-#include "core/Lists.h"
 #include "driver/FullProfile.h"
 #include "engine/ui/Image.h"
 #include "support/HomeTest.h"

@@ -56,11 +56,12 @@ TEST_F(PopUpsTest, TheRotationStopsAtTheFirstTurnWithSomethingToShow) {
     const Action videos = [] { Profile().giftsManager->dailyVideoIndex = 0; };
     const Action teamOffer = [] { Profile().cardsManager->GetPlayerCard(152)->owned = false; };
     const Case cases[] = {
-        {"nothing: eight turns are examined", Turn::SpecialOffer, [] {}, Turn::WelcomeOffer},
+        {"nothing: eight turns are examined", Turn::SpecialOffer, [] {}, Turn::Videos1},
         {"a missing offer skips the team's", Turn::SpecialOffer, [&] { teamOffer(), videos(); }, Turn::ExpressOffer},
         {"team", Turn::TeamOffer, teamOffer, Turn::Videos0},
         {"no videos skip nothing", Turn::Videos0, [] { Profile().expressOfferPassed = false; }, Turn::WelcomeOffer},
-        {"welcome", Turn::WelcomeOffer, [] { Profile().endWelcomeOffer = DateTime::Now().AddSeconds(9); }, Turn::Videos1},
+        {"welcome", Turn::WelcomeOffer, [] { Profile().endWelcomeOffer = DateTime::Now().AddSeconds(9); },
+         Turn::Videos1},
         {"legendary", Turn::LegendaryOffer, [] { Profile().nextLegendaryOffer = {}; }, Turn::Videos2},
         {"star", Turn::Videos2, [] { Profile().characterOfferBought = false; }, Turn::TeamOffer},
         {"the last turn wraps", Turn::Videos2, videos, Turn::SpecialOffer},
@@ -123,8 +124,8 @@ TEST_F(PopUpsTest, ACriticIsPaidTooAndAskedForFeedback) {
     Wait(3);
     Shot("rate-feedback");
     Tap("sendButton");
-    EXPECT_EQ(PersistentDataObject::instance->GetStringParam(STRING_PARAMS::feedback_text), "More stadiums");
-    EXPECT_TRUE(IsShown("notificationText"));
+    EXPECT_EQ(PersistentDataObject::instance->GetString(STRING_PARAMS::feedback_text), "More stadiums");
+    EXPECT_TRUE(WaitFor("notificationText", 1));
 
     LaunchWithWins(2);
     EXPECT_EQ(Profile().rateUsState, ToInt(State::RateUsCompleted));

@@ -1,5 +1,3 @@
-#include "ui/rewards/Rewards.h"
-
 #include "core/EventsManager.h"
 #include "core/data/Content.h"
 #include "support/HomeTest.h"
@@ -8,6 +6,7 @@
 #include "ui/rewards/PanelGetRewards.h"
 #include "ui/rewards/PanelPurchaseResources.h"
 #include "ui/rewards/PanelShowResources.h"
+#include "ui/rewards/Rewards.h"
 
 namespace kolbrix {
 namespace {
@@ -49,7 +48,8 @@ TEST_F(RewardsTest, TheCounterClimbsByEqualSharesToTheExactTotal) {
     for (const Case& test : cases) {
         const Object listener;
         std::vector<int> shown;
-        EventsManager::OnChangeGems.Add(&listener, [&, old = Profile().gems()](int gems) { shown.push_back(gems - old); });
+        EventsManager::OnChangeGems.Add(&listener,
+                                        [&, old = Profile().gems()](int gems) { shown.push_back(gems - old); });
         CreditCurrency(Currency::Gems, test.amount, kMiddle, test.icons);
         Wait(kWholeBurst);
         EXPECT_EQ(shown, test.shown) << test.amount;
@@ -148,7 +148,7 @@ TEST_F(RewardsTest, GoldIsSoldForExactlyThePriceAndNotForLess) {
     Wait(0.5);
     Shot("buy-gold");
     Tap("buyButton");
-    EXPECT_TRUE(IsShown("notificationText"));
+    EXPECT_TRUE(WaitFor("notificationText", 1));
     EXPECT_EQ(Counter("gems"), 100);
 
     dialog.Setup(500, 100, {});

@@ -59,6 +59,7 @@ void PanelMain::OnEnable() {
     Profile().careerManager->LocateCups();
     // WIRE(GoalsChestButton): goalsChestButton->Setup(/*reset=*/true);
     Listen(EventsManager::OnChangeSelectedPlayer, &PanelMain::SetupPlayer);
+    Listen(EventsManager::OnChangeLanguage, &PanelMain::SetupPlayer);
     Listen(EventsManager::OnUpdate, &PanelMain::OnUpdate);
     AbrirPanelQuarn();
 }

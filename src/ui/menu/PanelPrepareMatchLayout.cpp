@@ -7,11 +7,13 @@
 namespace kolbrix {
 namespace {
 
-constexpr float kGroundY = -270;
-constexpr float kNamesY = -392;
-constexpr float kAvatarHeight = 480;
+/// The footballers and their names are laid out at this scale.
+constexpr float kStageScale = 1.25F;
+constexpr float kGroundY = -222;
+constexpr float kNamesY = -312;
+constexpr float kAvatarHeight = 430;
 /// Out of sight on the widest screen.
-constexpr float kWings = 1560;
+constexpr float kWings = 1400;
 
 struct NameBlock {
     Node& root;
@@ -23,13 +25,13 @@ struct NameBlock {
 
 /// `side` is -1 for the player and 1 for the rival; the crest is at the outer end.
 NameBlock AddNameBlock(Node& parent, std::string name, float side) {
-    Node& root = kit::Group(parent, std::move(name), at::Center(side * kWings, kNamesY, 540, 150));
+    Node& root = kit::Group(parent, std::move(name), at::Center(side * kWings, kNamesY, 520, 150));
     kit::Picture(root, "plate", at::Fill(), "Panel");
     const float x = -side * 26;
-    Text& player = kit::Label(root, "player", at::Center(x, 26, 430, 60), kit::Heading(46).Upper());
+    Text& player = kit::Label(root, "player", at::Center(x, 26, 400, 60), kit::Heading(46).Upper());
     player.style.leastShrink = 0.35F;
-    Text& club = kit::Label(root, "club", at::Center(x, -26, 430, 38), kit::Strong(30).In(palette::kCyan));
-    Image& crest = kit::Picture(root, "crest", at::Center(side * 284, 4, 168, 168));
+    Text& club = kit::Label(root, "club", at::Center(x, -26, 400, 38), kit::Strong(30).In(palette::kCyan));
+    Image& crest = kit::Picture(root, "crest", at::Center(side * 272, 4, 168, 168));
     Node& pill = kit::Picture(root, "levelPill", at::Bottom(x, -8, 210, 52), "Pill").GetNode();
     pill.Get<Image>()->sliceScale = 52.0F / 64;
     Text& level = kit::Label(pill, "level", at::Fill(16, 0, 16, 0), kit::Strong(28).Upper().In(palette::kGold));
@@ -68,29 +70,30 @@ void PanelPrepareMatch::Build() {
     kit::FadingPanel(*this, 0.12F);
     typeHide = TypeTransitions::None;
     background = kit::Backdrop(root, "Backdrops/Versus").GetNode();
-    kit::Rays(root, "rays", at::Center(0, 350, 1900, 1900), kWhite.WithAlpha(0.16F));
     celebration::Twinkles(root, "twinkles", {1800, 900}, 5);
     kit::Pulse(AddVersusSign(root, "emblem"), 1.06F, 0.5F);
     vs = AddVersusSign(root, "vs");
     searching = AddSearch(root);
     BuildCurtain();
 
-    playerTransform = kit::Group(root, "playerTransform", at::Center(180, kGroundY, 0, 0));
+    Node& stage = kit::Group(root, "stage", at::Size(0, 0));
+    stage.scale = {kStageScale, kStageScale};
+    playerTransform = kit::Group(stage, "playerTransform", at::Center(60, kGroundY, 0, 0));
     playerRender = AddRunner(*playerTransform, "playerRender");
     playerMenuAnimations = playerRender->GetNode().Get<PlayerMenuAnimations>();
-    rivalTransform = kit::Group(root, "rivalTransform", at::Center(kWings, kGroundY, 0, 0));
+    rivalTransform = kit::Group(stage, "rivalTransform", at::Center(kWings, kGroundY, 0, 0));
     rivalTransform->scale.x = -1;
     rivalRender = AddRunner(*rivalTransform, "rivalRender");
     rivalMenuAnimations = rivalRender->GetNode().Get<PlayerMenuAnimations>();
 
-    const NameBlock own = AddNameBlock(root, "playerNameTransform", -1);
+    const NameBlock own = AddNameBlock(stage, "playerNameTransform", -1);
     playerNameTransform = own.root;
     selectedPlayerName = Named(own.player, "selectedPlayerName");
     teamName = Named(own.club, "teamName");
     selectedPlayerLevel = Named(own.level, "selectedPlayerLevel");
     teamIcon = Named(own.crest, "teamIcon");
 
-    const NameBlock rival = AddNameBlock(root, "rivalNameTransform", 1);
+    const NameBlock rival = AddNameBlock(stage, "rivalNameTransform", 1);
     rivalNameTransform = rival.root;
     selectedRivalName = Named(rival.player, "selectedRivalName");
     rivalTeamName = Named(rival.club, "rivalTeamName");
