@@ -37,7 +37,7 @@ void ChestController::DropIn() {
     rattle_ = GameManager::instance->StartRoutine(Rattle());
     drop_ = tween::MoveWorldY(*this, kRestHeight, kTravelSeconds).SetEase(Ease::OutBack).OnComplete(this, [] {
         if (TutorialManager::CurrentPhase() != Structs::TutorialPhases::WaitShowChest) return;
-        // WIRE(TutorialManager): TutorialManager::instance->CompletePhase();
+        TutorialManager::instance->CompletePhase();
     });
 }
 

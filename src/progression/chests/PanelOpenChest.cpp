@@ -12,6 +12,7 @@
 #include "core/profile/PlayerManager.h"
 #include "engine/Engine.h"
 #include "engine/base/Random.h"
+#include "match/tutorial/TutorialManager.h"
 #include "progression/chests/CardChest.h"
 #include "progression/chests/ChestController.h"
 #include "services/ads/RewardedVideo.h"
@@ -320,7 +321,7 @@ Routine PanelOpenChest::ShowCardsResult() {
 
     chestOpenState = State::FinishChest;
     getRewardsButton->SetActive(true);
-    // WIRE(TutorialManager): if (!Profile().tutorialDone) TutorialManager::instance->CompletePhase();
+    if (!Profile().tutorialDone) TutorialManager::instance->CompletePhase();
     ReportScreenView(SCREENS::Cofre_Coleccion, "Cofre", "Coleccion");
 }
 
