@@ -5,7 +5,8 @@
 
 namespace kolbrix {
 
-/// Where the first-run tutorial stands. It belongs to the menu scene, so there is none while the game starts up.
+/// Runs the first-run tutorial: it sets each phase up, and whoever sees the awaited action ends it. It belongs to the
+/// menu scene, so there is none while the game starts up.
 class TutorialManager : public Singleton<TutorialManager> {
 public:
     static constexpr Structs::TutorialPhases kLastLesson = Structs::TutorialPhases::UseGoalWall;
@@ -18,14 +19,44 @@ public:
         return instance ? instance->tutorialPhase : Structs::TutorialPhases::Init;
     }
 
-    /// Moves on to the next phase, whichever the present one is.
-    void CompletePhase() { tutorialPhase = static_cast<Structs::TutorialPhases>(ToInt(tutorialPhase) + 1); }
-
     /// Whether the scripted lessons are over, so that the normal rules of a match apply.
     bool AreMechanicsPassed() const { return tutorialPhase > kLastLesson; }
 
+    /// Decides where to begin, as the menu starts.
+    void CheckCheckpoints();
+    /// Moves on to the next phase, whichever the present one is, and sets that up.
+    void CompletePhase();
+    void CheckPhase();
+
+    /// Stored beside the profile, to resume from.
+    static Structs::TutorialPhases checkPoint();
+    static void SetCheckPoint(Structs::TutorialPhases phase);
+
 protected:
     void Awake() override { ClaimInstance(); }
+
+private:
+    void ResumeAt(Structs::TutorialPhases phase);
+    void CompletePhaseAfter(float seconds);
+    Routine WaitForProfile();
+    Routine WaitForCheckPhase();
+    Routine WaitSecondsForCheckPhase();
+
+    // The script, in TutorialScript.cpp.
+    void SetUpPhase();
+    void SetUpMatchMaking();
+    void SetUpStartMatch();
+    void SetUpBallLesson();
+    void SetUpTimedMatch();
+    Routine WaitForResetHelpers();
+    Routine IAForceJump();
+    Routine RepeatLessonIfMissed();
+
+    /// Runs what matters to the present phase only.
+    void StartForThisPhase(Routine routine);
+    void StopPhaseRoutines();
+
+    std::vector<Task> phaseRoutines_;
 };
 
 }  // namespace kolbrix
