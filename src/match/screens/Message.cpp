@@ -1,7 +1,7 @@
 #include "match/screens/Message.h"
 
 #include "match/GameDirector.h"
-#include "match/screens/Confetti.h"
+#include "progression/chests/Celebration.h"
 #include "match/screens/PanelGame.h"
 #include "ui/kit/Kit.h"
 
@@ -18,7 +18,10 @@ void Message::Build() {
     kPlace.ApplyTo(root);
     goalP1Vfx = kit::Group(root, "goalP1Vfx");
     kit::Rays(*goalP1Vfx, "rays", at::Size(1500, 1500), palette::kGold.WithAlpha(0.6F));
-    goalP1Vfx->Add<ParticleEffect>(ConfettiBurst()).playOnEnable = true;
+    ParticleEffect& confetti = celebration::Confetti(*goalP1Vfx, "confetti");
+    confetti.Settings().area = {700, 120};
+    confetti.Settings().spread = 360;
+    confetti.playOnEnable = true;
     goalP1Vfx->SetActive(false);
 
     disc_ = kit::Picture(root, "disc", at::Size(300, 300), "BannerDisc").GetNode();

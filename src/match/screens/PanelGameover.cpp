@@ -14,6 +14,7 @@
 #include "match/screens/ClubPlate.h"
 #include "match/screens/PanelGame.h"
 #include "match/tutorial/TutorialManager.h"
+#include "progression/career/CareerRoad.h"
 #include "services/ads/RewardedVideo.h"
 #include "services/analytics/Report.h"
 #include "ui/kit/Palette.h"
@@ -37,14 +38,6 @@ int DrawMultiplier() {
 
 std::string Signed(int amount) {
     return (amount > 0 ? "+" : "") + std::to_string(amount);
-}
-
-void PopIn(Node& node, float delay) {
-    constexpr float kSeconds = 0.45F;
-    constexpr float kFromScale = 0.2F;
-    tween::KillAllOf(node);
-    node.scale = Vec2(kFromScale);
-    tween::Scale(node, 1, kSeconds + delay).SetEase(Ease::OutBack);
 }
 
 }  // namespace
@@ -73,7 +66,6 @@ void PanelGameover::Setup(int goals1, int goals2, GAME_RESULT gameResult) {
     nextButton->SetActive(false);
     // An event is played away from the career, and the tutorial has its own way there.
     careerButton->SetActive(Profile().tutorialDone && !GameDirector::instance->isEventMatch);
-    PlayEntrance();
 
     if (Profile().tutorialDone) {
         ShowInterstitialAd(*this, "GAMEOVER");
@@ -126,15 +118,6 @@ void PanelGameover::ShowRewards(GAME_RESULT gameResult) {
     multiplyText->SetText("x" + std::to_string(multiplier));
 }
 
-void PanelGameover::PlayEntrance() {
-    constexpr float kStagger = 0.18F;
-    float delay = 0;
-    for (const NodeRef piece : {NodeRef(panelScores), {cupsBack}, {goldBack}, {stadiumBack}}) {
-        PopIn(*piece, delay);
-        delay += kStagger;
-    }
-}
-
 Routine PanelGameover::CompleteTutorialPhase() {
     co_await EndOfFrame();
     TutorialManager::instance->CompletePhase();
@@ -148,7 +131,8 @@ void PanelGameover::OnGetReward() {
     if (!multiplyButton->IsActive()) return;
     multiplyButton->SetActive(false);
     goldText->SetNumber(paid_.gold * multiplier);
-    PopIn(goldBack->GetNode(), 0);
+    goldBurst_->Play();
+    PlaySfx(&SoundBank::purchaseSound);
     Profile().SetGold(Profile().gold() + paid_.gold * (multiplier - 1));
     Profile().Save();
 }
@@ -172,7 +156,7 @@ void PanelGameover::ShowCareerProgression() {
     retryButton->SetActive(true);
     nextButton->SetActive(false);
     careerButton->SetActive(false);
-    // WIRE(CareerRewardItem): hud draws the road and moves its bar on from the cups before the match.
+    road->ShowAdvance(paid_.cups);
 }
 
 }  // namespace kolbrix

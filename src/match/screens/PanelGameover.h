@@ -1,18 +1,15 @@
 #pragma once
 
-#include <vector>
-
 #include "core/data/Structs.h"
 #include "ui/panels/PanelTransitions.h"
 
 namespace kolbrix {
 
-class CareerRewardItem;
+class CareerRoad;
 class ClubPlate;
 class Image;
 class ParticleEffect;
 class PushButton;
-class ScrollView;
 class Text;
 
 /// The result of a match and what it paid, with the video that multiplies its gold and a look at the career's road.
@@ -51,6 +48,7 @@ public:
     Handle<PushButton> retryButton;
     Handle<PushButton> nextButton;
     Handle<PushButton> careerButton;
+    Handle<CareerRoad> road;
 
 protected:
     void OnDisable() override;
@@ -70,7 +68,6 @@ private:
     static Payout PayoutOf(Structs::GAME_RESULT gameResult);
     void ShowResult(int goals1, int goals2, Structs::GAME_RESULT gameResult);
     void ShowRewards(Structs::GAME_RESULT gameResult);
-    void PlayEntrance();
     void OnGetReward();
     Routine CompleteTutorialPhase();
 
@@ -80,6 +77,7 @@ private:
     Handle<ClubPlate> home_;
     Handle<ClubPlate> away_;
     Handle<Image> stadiumPicture_;
+    Handle<ParticleEffect> goldBurst_;
 };
 
 }  // namespace kolbrix

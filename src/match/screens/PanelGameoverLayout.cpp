@@ -1,10 +1,15 @@
 #include "match/screens/ClubPlate.h"
-#include "match/screens/Confetti.h"
+#include "progression/chests/Celebration.h"
+#include "progression/career/CareerRoad.h"
+#include "ui/kit/PopIn.h"
 #include "match/screens/PanelGameover.h"
 #include "ui/kit/Kit.h"
 
 namespace kolbrix {
 namespace {
+
+/// Between the entrances of the prizes.
+constexpr float kStagger = 0.15F;
 
 struct Prize {
     Image& back;
@@ -19,6 +24,21 @@ Prize BuildPrize(Node& row, const std::string& name, std::string_view icon) {
     return {back, kit::Label(tile, name + "Text", at::BottomBand(62, 80, 24), kit::Heading(66))};
 }
 
+ParticleEffect& ConfettiRain(Node& parent, std::string name) {
+    ParticleEffect& effect = celebration::Confetti(parent, std::move(name));
+    at::Top(0, 30, 0, 0).ApplyTo(effect.GetNode());
+    effect.playOnEnable = true;
+    ParticleSettings& paper = effect.Settings();
+    paper.rate = 40;
+    paper.burst = 0;
+    paper.loop = true;
+    paper.lifetime = {3, 5};
+    paper.area = {2520, 0};
+    paper.speed = {100, 1400};
+    paper.direction = -90;
+    return effect;
+}
+
 }  // namespace
 
 void PanelGameover::Build() {
@@ -27,8 +47,7 @@ void PanelGameover::Build() {
     // Light enough to see the footballers take the result.
     kit::Shade(root).color.a = 0.5F;
     rays_ = kit::Rays(root, "rays", at::Center(0, 120, 1900, 1900), palette::kGold.WithAlpha(0.4F));
-    vfxVictory = kit::Group(root, "vfxVictory", at::Top(0, 30, 0, 0)).Add<ParticleEffect>(ConfettiRain());
-    vfxVictory->playOnEnable = true;
+    vfxVictory = ConfettiRain(root, "vfxVictory");
     vfxVictory->SetActive(false);
 
     ribbon_ = kit::Picture(root, "ribbon", at::Center(0, kTitleHeight - 12, 600, 120));
@@ -45,6 +64,7 @@ void PanelGameover::BuildScores(Node& parent) {
     panelScores = kit::Group(parent, "panelScores", at::Center(0, 96, 1300, 200));
     Node& board = kit::Group(*panelScores, "scoreBoard");
     board.scale = Vec2(1.25F);
+    kit::PopInWhenShown(*panelScores);
     home_ = board.Instantiate<ClubPlate>("home", ClubPlate::Side::User);
     away_ = board.Instantiate<ClubPlate>("away", ClubPlate::Side::Rival);
     const ScoreParts score = BuildScorePlate(board);
@@ -65,6 +85,11 @@ void PanelGameover::BuildRewards(Node& parent) {
     cupsText = cups.amount;
     goldBack = gold.back;
     goldText = gold.amount;
+    kit::PopInWhenShown(cupsBack->GetNode(), kStagger);
+    kit::PopInWhenShown(goldBack->GetNode(), 2 * kStagger);
+    kit::PopInWhenShown(stadiumBack->GetNode(), 3 * kStagger);
+    goldBurst_ = celebration::Burst(goldBack->GetNode(), "goldBurst", 320);
+    goldBurst_->color = palette::kGold;
 
     multiplyButton =
         kit::Button(*panelRewards, "multiplyButton", at::Size(320, 220), ButtonLook::Free, {}, "IconVideo");
@@ -80,7 +105,9 @@ void PanelGameover::BuildRewards(Node& parent) {
 }
 
 void PanelGameover::BuildCareer(Node& parent) {
-    panelCareer = kit::Group(parent, "panelCareer", at::Center(0, -50, 1700, 470));
+    panelCareer = kit::Picture(parent, "panelCareer", at::Center(0, -56, 1760, 520), "Panel").GetNode();
+    road = panelCareer->Instantiate<CareerRoad>("road", at::Fill(16, 16, 16, 26));
+    kit::PopInWhenShown(*panelCareer);
 }
 
 void PanelGameover::BuildButtons(Node& parent) {

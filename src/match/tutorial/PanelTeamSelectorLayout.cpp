@@ -6,7 +6,8 @@
 #include "match/tutorial/PanelTeamSelector.h"
 #include "match/tutorial/TeamItem.h"
 #include "ui/kit/Kit.h"
-#include "ui/rewards/Celebration.h"
+#include "progression/chests/Celebration.h"
+#include "ui/kit/PopIn.h"
 
 namespace kolbrix {
 
@@ -30,18 +31,18 @@ void PanelTeamSelector::BuildShowcase(Node& parent) {
     Node& bubble = kit::Picture(*welcome_, "bubble", at::Center(0, 330, 550, 280), "Bubble").GetNode();
     kit::Picture(bubble, "tail", at::Bottom(0, -6, 64, 52), "BubbleTail");
     kit::Caption(bubble, "words", at::Fill(34, 22, 34, 34), kit::Body(42), "TeamSelector_Welcome");
-    PopInWhenShown(bubble, 0.3F);
+    kit::PopInWhenShown(bubble, 0.3F);
 
     showcase_ = kit::Group(parent, "showcase");
     kit::Group(*showcase_, "podium", at::Center(0, -226, 0, 0)).Add<SpriteRenderer>(Sprite::Load("Podium")).unitsPerUnit = 1.45F;
     Node& stand = kit::Group(*showcase_, "stand", at::Center(0, -236, 0, 0));
     footballer_ = AddAvatar<PlayerMenuAnimations>(stand, "footballer", 470);
-    PopInWhenShown(stand);
+    kit::PopInWhenShown(stand);
     Node& plate = kit::Picture(*showcase_, "plate", at::Center(30, 440, 500, 110), "Panel").GetNode();
     clubName_ = kit::Label(plate, "clubName", at::Fill(86, 10, 26, 22), kit::Heading(46).Upper());
     crest_ = kit::Picture(plate, "crest", at::Left(4, 2, 160, 160));
-    PopInWhenShown(plate);
-    cheer_ = AddCelebration(parent, "cheer");
+    kit::PopInWhenShown(plate);
+    cheer_ = celebration::Confetti(parent, "cheer");
 
     selectButton = kit::Button(parent, "selectButton", at::Center(0, -430, 500, 140), ButtonLook::Ok,
                                "TeamSelector_Confirm");
@@ -61,7 +62,7 @@ void PanelTeamSelector::BuildCrests(Node& parent) {
         item.GetNode().size = {230, 204};
         item.icon->GetNode().position.y = 20;
         kit::Label(*item.teamButton->content, "clubName", at::BottomBand(22, 38, 2), kit::Heading(28));
-        PopInWhenShown(item.GetNode(), kStagger * static_cast<float>(i));
+        kit::PopInWhenShown(item.GetNode(), kStagger * static_cast<float>(i));
     }
 }
 

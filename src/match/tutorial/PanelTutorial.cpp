@@ -8,6 +8,7 @@
 #include "match/tutorial/PanelTeamSelector.h"
 #include "match/tutorial/TutorialManager.h"
 #include "progression/career/CareerRewardItem.h"
+#include "progression/career/CareerRoad.h"
 #include "progression/career/PanelCareer.h"
 #include "progression/chests/PanelOpenChest.h"
 #include "ui/kit/PushButton.h"
@@ -34,7 +35,7 @@ bool DoSpotlightAction(Phase phase) {
         case Phase::Show30SGoHome: PanelGameover::instance->GoHome(); return true;
         case Phase::ShowGoCareer: MenuDirector::instance->panelMenu->OpenCareerPanel(); return true;
         case Phase::ShowOpenChest:
-            PanelCareer::instance->careerRewardItems.front()->OnClick();
+            PanelCareer::instance->road->careerRewardItems.front()->OnClick();
             TutorialManager::SetCheckPoint(Phase::ShowCloseCareer);
             return true;
         case Phase::FinishOpenChest: PanelOpenChest::instance->ClosePanel(); return true;

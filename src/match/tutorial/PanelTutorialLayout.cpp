@@ -3,7 +3,7 @@
 #include "match/tutorial/PanelTutorial.h"
 #include "ui/kit/KeyBinding.h"
 #include "ui/kit/Kit.h"
-#include "ui/rewards/Celebration.h"
+#include "progression/chests/Celebration.h"
 
 namespace kolbrix {
 namespace {
@@ -37,8 +37,7 @@ void PanelTutorial::Build() {
     Node& root = GetNode();
     at::Fill().ApplyTo(root);
     root.sortingOrder = layer::kTutorial;
-    backVFX = root.AddChild("backVFX").Add<ParticleEffect>(Twinkles({1900, 1000}));
-    backVFX->playOnEnable = true;
+    backVFX = celebration::Twinkles(root, "backVFX", {1900, 1000}, 14);
     backVFX->SetActive(false);
     BuildSpotlight();
     BuildMessage();

@@ -39,10 +39,6 @@ void TutorialManager::SetCheckPoint(Phase phase) {
 }
 
 void TutorialManager::CheckCheckpoints() {
-    if (!Profile().IsReady()) {
-        StartRoutine(WaitForProfile());
-        return;
-    }
     Log("CHECKCHECPOINTS: " + NameOf(checkPoint()));
     if (Profile().tutorialDone) {
         tutorialPhase = Phase::Finish;
@@ -55,11 +51,6 @@ void TutorialManager::CheckCheckpoints() {
     } else {
         MenuDirector::instance->panelTutorial->ShowTeamSelector();
     }
-}
-
-Routine TutorialManager::WaitForProfile() {
-    while (!Profile().IsReady()) co_await NextFrame();
-    CheckCheckpoints();
 }
 
 void TutorialManager::ResumeAt(Phase phase) {

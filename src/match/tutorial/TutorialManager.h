@@ -38,7 +38,6 @@ protected:
 private:
     void ResumeAt(Structs::TutorialPhases phase);
     void CompletePhaseAfter(float seconds);
-    Routine WaitForProfile();
     Routine WaitForCheckPhase();
     Routine WaitSecondsForCheckPhase();
 

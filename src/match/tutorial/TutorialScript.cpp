@@ -18,6 +18,7 @@
 #include "match/tutorial/PanelTutorial.h"
 #include "match/tutorial/TutorialManager.h"
 #include "progression/career/CareerRewardItem.h"
+#include "progression/career/CareerRoad.h"
 #include "progression/career/PanelCareer.h"
 #include "progression/chests/PanelOpenChest.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -161,7 +162,7 @@ void ShowWayToCareer() {
 void ShowFirstReward() {
     ReportFunnelStep(Step::ShowChest);
     Say("Tutorial07");
-    Overlay().Spotlight(PanelCareer::instance->careerRewardItems.front(), /*mirrorHand=*/true);
+    Overlay().Spotlight(PanelCareer::instance->road->careerRewardItems.front(), /*mirrorHand=*/true);
 }
 
 void ShowChest() {
