@@ -17,6 +17,7 @@
 #include "match/GameDirector.h"
 #include "match/GameScene.h"
 #include "match/screens/PanelGame.h"
+#include "match/tutorial/PanelTutorial.h"
 #include "match/tutorial/TutorialManager.h"
 #include "services/ServiceManagers.h"
 #include "shop/offers/OfferManager.h"
@@ -101,6 +102,7 @@ void BuildMenuCanvas(Node& root, MenuDirector& director, GameDirector& gameDirec
     gameDirector.panelGame = root.Instantiate<PanelGame>("PanelGame");
     director.panelMenu = root.Instantiate<PanelMenu>("PanelMenu", canvas);
     director.panelShowResources = root.Instantiate<PanelShowResources>("PanelShowResources");
+    director.panelTutorial = root.Instantiate<PanelTutorial>("PanelTutorial");
     director.panelFade = root.Instantiate<PanelFade>("PanelFade");
     director.panelNotifications = root.Instantiate<PanelNotifications>("PanelNotifications");
 }

@@ -15,6 +15,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/Platform.h"
+#include "match/tutorial/PanelTutorial.h"
+#include "ui/menu/MenuDirector.h"
 #include "services/account/Services.h"
 #include "services/ads/AdsBridge.h"
 #include "services/ads/AdsController.h"
@@ -183,7 +185,7 @@ void SplashDirector::HandOver() {
     profile.CheckRewardsUpdateVersion();
     // That covers a club id that is empty, too short, or not in the roster at all.
     if (profile.HasTeamDescend()) {
-        // WIRE(PanelTutorial): MenuDirector::instance->panelTutorial->ShowTeamSelector();
+        MenuDirector::instance->panelTutorial->ShowTeamSelector();
         profile.SetSelectedPlayer(kCustomPlayerId);
     }
     DestroyNode();

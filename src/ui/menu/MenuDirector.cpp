@@ -48,7 +48,7 @@ void MenuDirector::Awake() {
 
 void MenuDirector::Start() {
     PlayMusic(&SoundBank::menuMusic, /*loop=*/true, kMenuMusicVolume);
-    // WIRE(TutorialManager): CheckCheckpoints
+    TutorialManager::instance->CheckCheckpoints();
     // WIRE(panelRegistro): drop the test for null once the scene has it
     if (panelRegistro && Profile().tutorialDone && !Services::instance->registrado) panelRegistro->SetActive(true);
 }
@@ -79,7 +79,7 @@ void MenuDirector::LeaveMenu() const {
 
 void MenuDirector::GoHome() {
     const auto advanceTutorial = [] {
-        // WIRE(TutorialManager): if (!Profile().tutorialDone) CompletePhase
+        if (!Profile().tutorialDone) TutorialManager::instance->CompletePhase();
     };
     DoFade(
         0, 0, kPopUpDelayAfterMatch, [this] { ReturnToMenu(kPopUpDelayAfterMatch); }, advanceTutorial);

@@ -1,0 +1,282 @@
+// The tutorial from an empty data folder, by taps and keys alone.
+#include <fstream>
+#include <set>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "core/data/KolbrixData.h"
+#include "core/profile/Managers.h"
+#include "driver/ScriptedPlayer.h"
+#include "engine/render/Screen.h"
+#include "match/Match.h"
+#include "match/footballers/PlayerController.h"
+#include "match/pitch/BallController.h"
+#include "match/tutorial/TutorialManager.h"
+#include "platform/Platform.h"
+#include "platform/standins/StandIns.h"
+#include "support/HomeTest.h"
+
+namespace kolbrix {
+namespace {
+
+using match::Phase;
+
+Phase Now() {
+    return TutorialManager::CurrentPhase();
+}
+
+/// The phases that pass within the call that began them, so that no frame ever ends in one.
+const std::set kFleeting{Phase::StartMatch, Phase::Start30SGame, Phase::Show30SGameover, Phase::Wait30SGoHome};
+
+class FirstRunTest : public GameTest {
+protected:
+    /// Does what the coach asks, some moments after he asks it.
+    void PlayPatientlyUntil(Phase goal) {
+        for (int step = 0; Now() < goal; ++step) {
+            if (step == kMostSteps) throw std::runtime_error("stuck in " + NameOf(Now()));
+            const Phase phase = Now();
+            Follow(phase);
+            game->WaitUntil([phase] { return Now() != phase; }, 8);
+        }
+    }
+
+    /// Hammers every key and taps all over the screen.
+    void MashUntil(Phase goal, std::uint64_t seed) {
+        static const std::vector<std::string> kKeys{"D", "D", "A", "W", "J", "K", "1", "2", "Escape"};
+        Random whim(seed);
+        for (const double start = Time::RealNow(); Now() < goal;) {
+            if (Time::RealNow() - start > 900) throw std::runtime_error("stuck in " + NameOf(Now()));
+            // Chance alone would take for ever to cross the pitch.
+            const bool runs = Now() == Phase::ShowMovementRight && whim.Value() < 0.2F;
+            const std::string key = runs ? "D" : whim.Pick(kKeys);
+            game->Key(key, true);
+            Wait(runs ? 1 : whim.Range(0.0F, 0.2F));
+            TapAnything(whim);
+            game->Key(key, false);
+        }
+    }
+
+    void ExpectFinished() {
+        EXPECT_EQ(Now(), Phase::Finish);
+        EXPECT_TRUE(Profile().tutorialDone);
+        EXPECT_EQ(TutorialManager::checkPoint(), Phase::Finish);
+        EXPECT_EQ(Profile().cups(), 20);
+        EXPECT_TRUE(Profile().careerManager->careerRewardsClaimed.front());
+        EXPECT_TRUE(Profile().cardsManager->GetPlayerCard(Profile().selectedPlayer())->owned);
+        // The chest's thousand once, and at most one match's pay.
+        EXPECT_THAT(Profile().gold(), testing::AllOf(testing::Ge(1000), testing::Le(1000 + Profile().Stadium().winGold)));
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+
+    void LaunchToMenu() {
+        Launch();
+        ASSERT_TRUE(game->WaitUntil([] { return Now() != Phase::Init; }));
+    }
+
+    /// Its place among the crests.
+    int club = 0;
+    bool takesPictures = false;
+
+private:
+    static constexpr int kMostSteps = 60;
+
+    void Follow(Phase phase) {
+        switch (phase) {
+            case Phase::SelectTeam: return ChooseClub();
+            case Phase::ShowMovementRight: return Run("Right");
+            case Phase::ShowMovementLeft: return Run("Left");
+            case Phase::ShowHighShot: return Press("highShotButton", 2);
+            case Phase::ShowLowShot: return Press("lowShotButton", 1);
+            case Phase::Play30SGame: return PlayMatch();
+            case Phase::PushBringCard: return OpenChest();
+            case Phase::MatchMaking: return Look(3);
+            case Phase::UseGoalWall: return Look(1);
+            case Phase::StopGoalWall:
+            case Phase::Show30SGoHome:
+            case Phase::ShowGoCareer:
+            case Phase::ShowOpenChest:
+            case Phase::FinishOpenChest:
+            case Phase::ShowCloseCareer: return Press("buttonMask", 1.2);
+            default: return;
+        }
+    }
+
+    void Look(double seconds, const std::string& suffix = {}) {
+        Wait(seconds);
+        if (takesPictures) Shot(fmt::format("tutorial-{:02}{}", ToInt(Now()), suffix));
+    }
+
+    void Press(const std::string& button, double afterSeconds) {
+        Look(afterSeconds);
+        Tap(button);
+    }
+
+    void ChooseClub() {
+        ASSERT_TRUE(game->WaitUntil([this] { return CanTap("teams/teamButton"); }));
+        Look(1);
+        EXPECT_FALSE(CanTap("selectButton"));
+        Tap("teams/teamButton", club);
+        Look(0.8, "-picked");
+        Tap("selectButton");
+    }
+
+    void Run(const std::string& key) {
+        const Phase phase = Now();
+        ASSERT_TRUE(WaitFor("PanelTutorial/arrow"));
+        Look(0.6);
+        game->Key(key, true);
+        EXPECT_TRUE(game->WaitUntil([phase] { return Now() != phase; }));
+        game->Key(key, false);
+    }
+
+    void PlayMatch() {
+        ScriptedPlayer player(1);
+        Look(0.5);
+        const auto isOver = [&player] {
+            player.Think();
+            return Now() != Phase::Play30SGame;
+        };
+        EXPECT_TRUE(game->WaitUntil(isOver, 31));
+        player.LetGo();
+    }
+
+    void OpenChest() {
+        Look(0.5);
+        for (int taps = 0; Now() == Phase::PushBringCard && taps < 20; ++taps) {
+            game->Tap(Screen::Get().Size() / 2.0F);
+            game->WaitUntil([] { return Now() != Phase::PushBringCard; }, 2);
+            if (taps == 1) Look(0, "-card");
+        }
+    }
+
+    void TapAnything(Random& whim) {
+        game->Tap(Screen::Get().Size() * Vec2(whim.Value(), whim.Value()));
+        if (Now() >= Phase::Finish || (Now() > Phase::MatchMaking && Now() < Phase::Show30SGameover)) return;
+        std::vector<Driver::UiNode> nodes = game->Ui();
+        std::erase_if(nodes, [](const Driver::UiNode& node) { return !node.tappable; });
+        if (nodes.empty()) return;
+        const Vec2 point = whim.Pick(nodes).rect.Center();
+        game->Tap(point);
+        if (Now() < Phase::Finish) game->Tap(point);
+    }
+};
+
+std::vector<int> FunnelSteps() {
+    std::vector<int> steps;
+    std::ifstream file(Platform::Get().standIns.gameEvents.Path());
+    for (std::string line; std::getline(file, line);) {
+        const auto event = nlohmann::json::parse(line);
+        if (event["event"] == "ftue_landmark") steps.push_back(std::stoi(event["params"].value("step_number", "")));
+    }
+    return steps;
+}
+
+TEST_F(FirstRunTest, LeadsAPatientPlayerThroughEveryPhaseToTheFirstChest) {
+    takesPictures = true;
+    club = 3;
+    Launch();
+    std::vector<Phase> seen;
+    const Object watcher;
+    game->engine.draw.Add(&watcher, [&seen] {
+        if (seen.empty() || seen.back() != Now()) seen.push_back(Now());
+    });
+    PlayPatientlyUntil(Phase::Finish);
+    ExpectFinished();
+    EXPECT_EQ(Profile().playerTeam(), "SEV");
+    EXPECT_EQ(GameInfo().kolbrixData->GetPlayer(Profile().selectedPlayer())->TeamId, "SEV");
+
+    // No lesson had to be taken twice, and no phase was skipped.
+    EXPECT_TRUE(std::ranges::is_sorted(seen));
+    for (int phase = 0; phase <= ToInt(Phase::Finish); ++phase) {
+        if (!kFleeting.contains(Phase{phase})) { EXPECT_THAT(seen, testing::Contains(Phase{phase})); }
+    }
+    const std::vector<int> steps = FunnelSteps();
+    EXPECT_EQ(std::ssize(steps), ToInt(FTUE_STEP_NAME::CloseCareer));
+    EXPECT_TRUE(std::ranges::is_sorted(steps));
+
+    Wait(1.5);
+    Shot("tutorial-27");
+    EXPECT_FALSE(IsShown("panelMask"));
+    LaunchToMenu();
+    ExpectFinished();
+}
+
+TEST_F(FirstRunTest, EveryClubsFootballerPassesTheLessons) {
+    for (club = 0; club < 20; ++club) {
+        SCOPED_TRACE(club);
+        LaunchToMenu();
+        PlayPatientlyUntil(Phase::Play30SGame);
+        EXPECT_EQ(match::Director().score1(), 2);
+        EXPECT_EQ(match::Director().score2(), 0);
+    }
+}
+
+TEST_F(FirstRunTest, AMissedShotIsSetUpAgain) {
+    LaunchToMenu();
+    for (const Phase lesson : {Phase::ShowHighShot, Phase::ShowLowShot, Phase::IAHighShot}) {
+        SCOPED_TRACE(NameOf(lesson));
+        PlayPatientlyUntil(lesson);
+        match::Ball().ResetBall();
+        match::Ball().PlaceAt({lesson == Phase::ShowHighShot ? -3 : 0, 0.2F});
+        if (lesson == Phase::ShowLowShot) Tap("lowShotButton");
+        Wait(3);
+        EXPECT_LT(match::Ball().Position().y, 0.3F);
+        PlayPatientlyUntil(Phase{ToInt(lesson) + (lesson == Phase::ShowLowShot ? 2 : 1)});
+    }
+    EXPECT_EQ(Now(), Phase::StopGoalWall);
+}
+
+class MasherTest : public FirstRunTest, public testing::WithParamInterface<int> {};
+
+TEST_P(MasherTest, GetsThrough) {
+    options.engine.seed = static_cast<std::uint64_t>(GetParam());
+    Launch();
+    MashUntil(Phase::Finish, options.engine.seed);
+    ExpectFinished();
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstRun, MasherTest, testing::Range(1, 5));
+
+class KilledTest : public FirstRunTest, public testing::WithParamInterface<Phase> {};
+
+TEST_P(KilledTest, ResumesWhereItCanAndFinishes) {
+    Launch();
+    PlayPatientlyUntil(GetParam());
+    ASSERT_EQ(Now(), GetParam());
+    LaunchToMenu();
+    const bool hadChest = GetParam() > Phase::ShowOpenChest;
+    const bool hadMatch = GetParam() > Phase::Play30SGame;
+    EXPECT_EQ(Now(), hadChest ? Phase::Finish : hadMatch ? Phase::ShowGoCareer : Phase::SelectTeam);
+    PlayPatientlyUntil(Phase::Finish);
+    ExpectFinished();
+}
+
+std::vector<Phase> LastingPhases() {
+    std::vector<Phase> phases;
+    for (int phase = 0; phase <= ToInt(Phase::Finish); ++phase) {
+        if (!kFleeting.contains(Phase{phase})) phases.push_back(Phase{phase});
+    }
+    return phases;
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstRun, KilledTest, testing::ValuesIn(LastingPhases()),
+                         [](const auto& test) { return NameOf(test.param); });
+
+using RelegationTest = HomeTest;
+
+TEST_F(RelegationTest, AsksForAnotherClubAndLeavesTheTutorialFinished) {
+    LaunchHome([] { Profile().SetPlayerTeam("WIL"); });
+    Launch();
+    Tap("teams/teamButton", 1);
+    Tap("selectButton");
+    Wait(1);
+    EXPECT_FALSE(IsShown("panelTeamSelector"));
+    EXPECT_FALSE(IsShown("PanelPrepareMatch"));
+    LaunchHome();
+    EXPECT_EQ(Profile().playerTeam(), "BAR");
+    EXPECT_EQ(Profile().selectedPlayer(), kCustomPlayerId);
+}
+
+}  // namespace
+}  // namespace kolbrix
