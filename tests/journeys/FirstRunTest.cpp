@@ -15,6 +15,7 @@
 #include "match/tutorial/TutorialManager.h"
 #include "platform/Platform.h"
 #include "platform/standins/StandIns.h"
+#include "services/analytics/Vocabulary.h"
 #include "support/HomeTest.h"
 
 namespace kolbrix {
@@ -65,7 +66,8 @@ protected:
         EXPECT_TRUE(Profile().careerManager->careerRewardsClaimed.front());
         EXPECT_TRUE(Profile().cardsManager->GetPlayerCard(Profile().selectedPlayer())->owned);
         // The chest's thousand once, and at most one match's pay.
-        EXPECT_THAT(Profile().gold(), testing::AllOf(testing::Ge(1000), testing::Le(1000 + Profile().Stadium().winGold)));
+        EXPECT_THAT(Profile().gold(),
+                    testing::AllOf(testing::Ge(1000), testing::Le(1000 + Profile().Stadium().winGold)));
         EXPECT_EQ(Time::Scale(), 1);
     }
 
@@ -189,7 +191,9 @@ TEST_F(FirstRunTest, LeadsAPatientPlayerThroughEveryPhaseToTheFirstChest) {
     // No lesson had to be taken twice, and no phase was skipped.
     EXPECT_TRUE(std::ranges::is_sorted(seen));
     for (int phase = 0; phase <= ToInt(Phase::Finish); ++phase) {
-        if (!kFleeting.contains(Phase{phase})) { EXPECT_THAT(seen, testing::Contains(Phase{phase})); }
+        if (!kFleeting.contains(Phase{phase})) {
+            EXPECT_THAT(seen, testing::Contains(Phase{phase}));
+        }
     }
     const std::vector<int> steps = FunnelSteps();
     EXPECT_EQ(std::ssize(steps), ToInt(FTUE_STEP_NAME::CloseCareer));

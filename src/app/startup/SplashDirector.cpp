@@ -14,9 +14,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "platform/Platform.h"
 #include "match/tutorial/PanelTutorial.h"
-#include "ui/menu/MenuDirector.h"
+#include "platform/Platform.h"
 #include "services/account/Services.h"
 #include "services/ads/AdsBridge.h"
 #include "services/ads/AdsController.h"
@@ -25,6 +24,7 @@
 #include "services/backend/QXBConstants.h"
 #include "services/backend/WebrequestManager.h"
 #include "services/purchases/PurchaseManager.h"
+#include "ui/menu/MenuDirector.h"
 #include "ui/startup/RegisterManager.h"
 
 namespace kolbrix {

@@ -1,15 +1,17 @@
 #include "match/screens/Message.h"
 
 #include "match/GameDirector.h"
-#include "progression/chests/Celebration.h"
 #include "match/screens/PanelGame.h"
+#include "progression/chests/Celebration.h"
 #include "ui/kit/Kit.h"
 
 namespace kolbrix {
 namespace {
 
 /// Above the footballers' heads, and below the clock.
-const Box kPlace = at::Center(0, 190, 1000, 260);
+const Box kPlace = at::Center(0, 214, 860, 240);
+constexpr float kWidestText = 780;
+constexpr float kFlashMargins = 280;
 
 }  // namespace
 
@@ -24,21 +26,25 @@ void Message::Build() {
     confetti.playOnEnable = true;
     goalP1Vfx->SetActive(false);
 
-    disc_ = kit::Picture(root, "disc", at::Size(300, 300), "BannerDisc").GetNode();
-    flash_ = kit::Picture(root, "flash", at::Size(1100, 360), "BannerFlash").GetNode();
+    disc_ = kit::Picture(root, "disc", at::Size(250, 250), "BannerDisc").GetNode();
+    Image& flash = kit::Picture(root, "flash", at::Size(0, 290), "BannerFlash");
+    flash.fit = Image::Fit::Stretch;
+    flash_ = flash.GetNode();
     // The letters are dark, so they stand on a bright ground and wear a white rim.
-    kit::Type letters = kit::Heading(180);
+    kit::Type letters = kit::Heading(156);
     letters.style.outlineColor = kWhite;
     letters.style.outline = 0.07F;
     letters.style.shadow = 0;
     letters.style.leastShrink = 0.4F;
-    text = kit::Label(root, "text", at::Center(0, 6, 820, 230), letters);
+    text = kit::Label(root, "text", at::Center(0, 6, kWidestText, 200), letters);
     SetActive(false);
 }
 
 void Message::SetText(const std::string& richText, bool isSingle) {
     constexpr float kFlashTilt = 3;
     text->SetText(richText);
+    // No wider than it must be: play is on while "GO!" shows.
+    flash_->size.x = std::min(text->PreferredSize().x, kWidestText) + kFlashMargins;
     disc_->SetActive(isSingle);
     flash_->SetActive(!isSingle);
     GetNode().rotation = isSingle ? 0 : kFlashTilt;

@@ -88,12 +88,17 @@ void PanelGame::ResetData() {
     alarm = false;
     timeAlarm->alpha = 0;
     clockThrob_.SetUrgent(*timeText, false);
-    timeText->SetText(Profile().tutorialDone ? fmt::format("{}", GameInfo().gameSettings->matchSettings.time) : "");
+    ShowClock(Profile().tutorialDone ? fmt::format("{}", GameInfo().gameSettings->matchSettings.time) : "");
+}
+
+void PanelGame::ShowClock(const std::string& time) {
+    timeText->SetText(time);
+    clockPlate_->SetEnabled(!time.empty());
 }
 
 void PanelGame::UpdateTime(float time) {
     const bool clockRuns = TutorialManager::instance->AreMechanicsPassed();
-    timeText->SetText(clockRuns ? std::to_string(static_cast<int>(std::ceil(time))) : "");
+    ShowClock(clockRuns ? std::to_string(static_cast<int>(std::ceil(time))) : "");
     if (time >= kAlarmSeconds || alarm) return;
     // This screen is hidden at the final whistle, which would end a routine of its own half way.
     timeRoutine = GameManager::instance->StartRoutine(TimeAlarm());

@@ -73,10 +73,13 @@ private:
     void BuildButtons(Node& safe);
     /// Centres the slots in use. They then stay put, so that no button slips from under a thumb.
     void ArrangePowerUps(int slots);
+    /// Without a time its plate goes too.
+    void ShowClock(const std::string& time);
     void Steer(bool left, bool down);
     Routine TimeAlarm();
 
     Task timeRoutine;
+    Handle<Image> clockPlate_;
     Countdown clockThrob_;
     bool holdsLeft_ = false;
     bool holdsRight_ = false;

@@ -53,8 +53,9 @@ void PanelGame::BuildScoreBoard() {
     playerName1 = home.playerName;
     playerName2 = away.playerName;
 
-    Node& clock = kit::Picture(board, "clock", at::Center(0, -74, 160, 84), "ClockPlate").GetNode();
-    timeText = kit::Label(clock, "timeText", at::Center(0, -5, 130, 60), kit::Heading(46).In(palette::kGold));
+    clockPlate_ = kit::Picture(board, "clock", at::Center(0, -74, 160, 84), "ClockPlate");
+    timeText =
+        kit::Label(clockPlate_->GetNode(), "timeText", at::Center(0, -5, 130, 60), kit::Heading(46).In(palette::kGold));
     const ScoreParts score = BuildScorePlate(board);
     score1 = score.score1;
     score2 = score.score2;

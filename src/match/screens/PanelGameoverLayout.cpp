@@ -1,9 +1,9 @@
 #include "match/screens/ClubPlate.h"
-#include "progression/chests/Celebration.h"
-#include "progression/career/CareerRoad.h"
-#include "ui/kit/PopIn.h"
 #include "match/screens/PanelGameover.h"
+#include "progression/career/CareerRoad.h"
+#include "progression/chests/Celebration.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/PopIn.h"
 
 namespace kolbrix {
 namespace {

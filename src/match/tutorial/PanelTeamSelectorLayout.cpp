@@ -5,8 +5,8 @@
 #include "engine/render/ParticleEffect.h"
 #include "match/tutorial/PanelTeamSelector.h"
 #include "match/tutorial/TeamItem.h"
-#include "ui/kit/Kit.h"
 #include "progression/chests/Celebration.h"
+#include "ui/kit/Kit.h"
 #include "ui/kit/PopIn.h"
 
 namespace kolbrix {
@@ -34,7 +34,9 @@ void PanelTeamSelector::BuildShowcase(Node& parent) {
     kit::PopInWhenShown(bubble, 0.3F);
 
     showcase_ = kit::Group(parent, "showcase");
-    kit::Group(*showcase_, "podium", at::Center(0, -226, 0, 0)).Add<SpriteRenderer>(Sprite::Load("Podium")).unitsPerUnit = 1.45F;
+    kit::Group(*showcase_, "podium", at::Center(0, -226, 0, 0))
+        .Add<SpriteRenderer>(Sprite::Load("Podium"))
+        .unitsPerUnit = 1.45F;
     Node& stand = kit::Group(*showcase_, "stand", at::Center(0, -236, 0, 0));
     footballer_ = AddAvatar<PlayerMenuAnimations>(stand, "footballer", 470);
     kit::PopInWhenShown(stand);
@@ -44,8 +46,8 @@ void PanelTeamSelector::BuildShowcase(Node& parent) {
     kit::PopInWhenShown(plate);
     cheer_ = celebration::Confetti(parent, "cheer");
 
-    selectButton = kit::Button(parent, "selectButton", at::Center(0, -430, 500, 140), ButtonLook::Ok,
-                               "TeamSelector_Confirm");
+    selectButton =
+        kit::Button(parent, "selectButton", at::Center(0, -430, 500, 140), ButtonLook::Ok, "TeamSelector_Confirm");
     selectButton->OnClick(this, &PanelTeamSelector::SelectTeam);
 }
 

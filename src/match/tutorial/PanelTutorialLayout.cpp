@@ -1,14 +1,14 @@
 #include "engine/render/ParticleEffect.h"
 #include "match/tutorial/PanelTeamSelector.h"
 #include "match/tutorial/PanelTutorial.h"
+#include "progression/chests/Celebration.h"
 #include "ui/kit/KeyBinding.h"
 #include "ui/kit/Kit.h"
-#include "progression/chests/Celebration.h"
 
 namespace kolbrix {
 namespace {
 
-constexpr Color kDark = Color::Hex(0x0D0826, 0.7F);
+constexpr Color kDark = Color::Hex(0x0D0826, 0.52F);
 /// From any point of the screen to beyond its edge.
 constexpr float kFar = 4000;
 
@@ -64,12 +64,12 @@ void PanelTutorial::BuildSpotlight() {
 void PanelTutorial::BuildMessage() {
     backMessage = kit::Group(GetNode(), "backMessage", at::Size(1160, 240));
     messageCanvas = backMessage->Add<CanvasGroup>();
-    Node& bubble = kit::Picture(*backMessage, "bubble", at::Center(70, 0, 1020, 196), "Bubble").GetNode();
-    kit::Type words = kit::Body(46);
+    Node& bubble = kit::Picture(*backMessage, "bubble", at::Center(60, 40, 1040, 168), "Bubble").GetNode();
+    kit::Type words = kit::Body(44);
     words.style.weight = FontWeight::Black;
     words.style.lineSpacing = 1.18F;
-    messageText = kit::Label(bubble, "messageText", at::Fill(160, 18, 40, 30), words);
-    kit::Picture(*backMessage, "coach", at::Center(-440, 24, 290, 320), "CoachBadge");
+    messageText = kit::Label(bubble, "messageText", at::Fill(130, 14, 36, 26), words);
+    kit::Picture(*backMessage, "coach", at::Center(-450, 64, 232, 255), "CoachBadge");
     backMessage->SetActive(false);
 }
 

@@ -18,8 +18,8 @@ void TeamItem::Build(float side) {
 
     const float corner = side * 0.14F;
     const float mark = side * 0.44F;
-    selectedTeamIcon = kit::Picture(icon->GetNode(), "selectedTeamIcon", at::BottomRight(-corner, corner, mark, mark),
-                                    "IconCheck");
+    selectedTeamIcon =
+        kit::Picture(icon->GetNode(), "selectedTeamIcon", at::BottomRight(-corner, corner, mark, mark), "IconCheck");
     selectedTeamIcon->SetActive(false);
     alertIcon = kit::Badge(icon->GetNode(), "alertIcon", at::TopRight(-corner, -corner, 48, 48)).GetNode().Get<Image>();
     alertIcon->SetActive(false);

@@ -81,7 +81,8 @@ void Say(std::string_view key, float height = kMessageHeight) {
 }
 
 void PointOnPitch(Vec2 point) {
-    Overlay().ActivateArrow(MenuDirector::instance->uiCamera->ScreenToWorld(match::Scene().gameCamera->WorldToScreen(point)));
+    Overlay().ActivateArrow(
+        MenuDirector::instance->uiCamera->ScreenToWorld(match::Scene().gameCamera->WorldToScreen(point)));
 }
 
 void ServeBall(Vec2 position) {
