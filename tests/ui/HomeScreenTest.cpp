@@ -9,6 +9,7 @@
 #include "ui/menu/PanelMain.h"
 #include "ui/menu/PanelMenu.h"
 #include "ui/menu/PanelPrepareMatch.h"
+#include "services/analytics/PersistentDataObject.h"
 
 namespace kolbrix {
 namespace {
@@ -18,6 +19,8 @@ protected:
     static PanelMenu& Menu() { return *MenuDirector::instance->panelMenu; }
     static PanelMain& Home() { return *Menu().panelMain; }
     static bool IsInView(const SlidingBar& bar) { return bar.rectTransform->position.y == bar.initPosY; }
+
+    static std::string LastScreenViewed() { return PersistentDataObject::instance->GetString(STRING_PARAMS::screen_name); }
 
     void CountMatches() {
         EventsManager::OnStartMatch.Add(MenuDirector::instance.Get(), [this] { ++matchesStarted; });
@@ -128,6 +131,7 @@ TEST_F(HomeScreenTest, PlayBringsOnTheRivalAndStartsTheMatchAfterFourSeconds) {
     Wait(1.3);
     Shot("versus-1");
     EXPECT_EQ(TextOf("PanelPrepareMatch/teamName"), "Rio Marena");
+    EXPECT_EQ(LastScreenViewed(), "Partido_Previa");
     Wait(2.3);
     Shot("versus-2");
     const PlayerInfo& rival = *GameInfo().kolbrixData->GetPlayer(Profile().currentRival);
@@ -138,10 +142,12 @@ TEST_F(HomeScreenTest, PlayBringsOnTheRivalAndStartsTheMatchAfterFourSeconds) {
     Wait(0.4);
     EXPECT_EQ(matchesStarted, 1);
     EXPECT_FALSE(IsShown("PanelMenu"));
+    EXPECT_EQ(LastScreenViewed(), "Partido_Juego");
 
     MenuDirector::instance->GoHome();
     Wait(1);
     EXPECT_TRUE(CanTap("buttonMatch"));
+    EXPECT_EQ(LastScreenViewed(), "Inicio");
     EXPECT_TRUE(IsInView(*Menu().topButtons));
 }
 

@@ -54,8 +54,9 @@ void MenuDirector::Start() {
 }
 
 void MenuDirector::StartMatch(float delay, bool isEvent, int event_match, int event_rival) {
-    DoFade(
-        0, delay, 0, [this] { LeaveMenu(); }, [=] { BeginMatch(isEvent, event_match, event_rival); });
+    const Action leave = [this] { LeaveMenu(); };
+    const Action begin = [=] { BeginMatch(isEvent, event_match, event_rival); };
+    DoFade(0, delay, 0, leave, begin);
 }
 
 void MenuDirector::LeaveMenu() const {

@@ -163,7 +163,7 @@ void PanelMain::BuildPlayButton(Node& column) {
     Node& slot = kit::Group(column, "playSlot", at::Center(0, -340, kWideTile, 220));
     kit::PopInWhenShown(slot, 3 * kStagger);
     buttonMatch = kit::Button(slot, "buttonMatch", at::Size(kWideTile, 220), ButtonLook::Play, "Home_Play");
-    buttonMatch->label->style.size = 122;
+    buttonMatch->label->style.size = 112;
     buttonMatch->OnClick(this, &PanelMain::StartMatch);
     kit::Pulse(buttonMatch->GetNode(), 1.025F, 0.9F);
     kit::Pulse(kit::Picture(buttonMatch->GetNode(), "glint", at::TopRight(-30, -24, 64, 64), "FxSparkle").GetNode(),

@@ -76,7 +76,7 @@ void PanelPrepareMatch::Build() {
     searching = AddSearch(root);
     BuildCurtain();
 
-    Node& stage = kit::Group(root, "stage", at::Size(0, 0));
+    Node& stage = kit::Group(root, "stage", at::Center(0, 24, 0, 0));
     stage.scale = {kStageScale, kStageScale};
     playerTransform = kit::Group(stage, "playerTransform", at::Center(60, kGroundY, 0, 0));
     playerRender = AddRunner(*playerTransform, "playerRender");
@@ -111,7 +111,7 @@ void PanelPrepareMatch::BuildCurtain() {
     curtain.fit = Image::Fit::Cover;
     backgroundFront = curtain.GetNode();
     panelMatch = kit::Picture(root, "panelMatch", at::Right(-294, -392, 506, 220), "ButtonPlay").GetNode();
-    kit::Caption(*panelMatch, "label", at::Fill(22, 6, 22, 24), kit::Heading(122).Upper(), "Home_Play");
+    kit::Caption(*panelMatch, "label", at::Fill(22, 6, 22, 24), kit::Heading(112).Upper(), "Home_Play");
     closeButton = kit::CloseButton(kit::Safe(root), at::TopRight(-80, -58, 92, 96))
                       .OnClick(this, &PanelPrepareMatch::Cancel)
                       .GetNode();
