@@ -4,12 +4,12 @@
 #include "core/data/Content.h"
 #include "driver/FullProfile.h"
 #include "engine/ui/Image.h"
+#include "services/analytics/PersistentDataObject.h"
 #include "support/HomeTest.h"
 #include "ui/bars/TopButtons.h"
 #include "ui/menu/PanelMain.h"
 #include "ui/menu/PanelMenu.h"
 #include "ui/menu/PanelPrepareMatch.h"
-#include "services/analytics/PersistentDataObject.h"
 
 namespace kolbrix {
 namespace {
@@ -20,7 +20,9 @@ protected:
     static PanelMain& Home() { return *Menu().panelMain; }
     static bool IsInView(const SlidingBar& bar) { return bar.rectTransform->position.y == bar.initPosY; }
 
-    static std::string LastScreenViewed() { return PersistentDataObject::instance->GetString(STRING_PARAMS::screen_name); }
+    static std::string LastScreenViewed() {
+        return PersistentDataObject::instance->GetString(STRING_PARAMS::screen_name);
+    }
 
     void CountMatches() {
         EventsManager::OnStartMatch.Add(MenuDirector::instance.Get(), [this] { ++matchesStarted; });
