@@ -9,6 +9,7 @@
 #include "progression/career/PanelCareer.h"
 #include "progression/chests/ChestController.h"
 #include "progression/chests/PanelOpenChest.h"
+#include "progression/goals/PanelGoalsChests.h"
 #include "ui/menu/PanelPrepareMatch.h"
 #include "ui/panels/PanelTransitions.h"
 #include "ui/popups/PanelRateUs.h"
@@ -49,6 +50,7 @@ void RegisterTemplates() {
     // Progression.
     RegisterChests();
     RegisterPanel<PanelCareer>();
+    RegisterPanel<PanelGoalsChests>();
     RegisterPanel<PanelOpenChest>();
 
     // Shop.

@@ -7,6 +7,8 @@
 #include "engine/render/ParticleEffect.h"
 #include "match/Match.h"
 #include "match/pitch/PitchCamera.h"
+#include "match/screens/PanelGame.h"
+#include "progression/goals/GoalsChestButton.h"
 
 namespace kolbrix {
 
@@ -27,7 +29,7 @@ void Goal::OnLineCrossed(const Contact& contact) {
         goalVFX_->Play();
         match::Scene().gameCamera->Shake();
     }
-    // WIRE(GoalsChestButton): if (!isP1) match::Director().panelGame->goalsChestButton->AddGoal();
+    if (!isP1) match::Director().panelGame->goalsChestButton->AddGoal();
     EventsManager::CastGoal(isP1);
 }
 

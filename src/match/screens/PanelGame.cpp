@@ -14,6 +14,7 @@
 #include "match/screens/PanelDebug.h"
 #include "match/screens/PanelSettingsGame.h"
 #include "match/tutorial/TutorialManager.h"
+#include "progression/goals/GoalsChestButton.h"
 #include "ui/kit/PushButton.h"
 
 namespace kolbrix {
@@ -73,7 +74,7 @@ void PanelGame::Awake() {
 
 void PanelGame::OnEnable() {
     panelDebug->SetActive(false);
-    // WIRE(GoalsChestButton): goalsChestButton->Setup(/*withReset=*/true);
+    goalsChestButton->Setup(/*withReset=*/true);
 }
 
 void PanelGame::ResetData() {

@@ -1,6 +1,7 @@
 #include "match/screens/ClubPlate.h"
 #include "match/screens/PanelDebug.h"
 #include "match/screens/PanelGame.h"
+#include "progression/goals/GoalsChestButton.h"
 #include "ui/kit/KeyBinding.h"
 #include "ui/kit/Kit.h"
 
@@ -35,7 +36,8 @@ void PanelGame::Build() {
 
     BuildScoreBoard();
     Node& safe = kit::Safe(root);
-    // WIRE(GoalsChestButton): goalsChestButton = the match's one, in `safe` at::TopLeft(181, -84, 290, 112)
+    goalsChestButton =
+        safe.Instantiate<GoalsChestButton>("goalsChestButton", at::TopLeft(181, -84, 290, 112), /*inMatch=*/true);
     pauseButton =
         kit::IconButton(safe, "pauseButton", at::TopRight(-88, -84, 108, 116), ButtonLook::Neutral, "IconPause");
     kit::KeyCap(*pauseButton, at::Bottom(0, -14, 76, 46), "Esc");

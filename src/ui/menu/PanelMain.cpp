@@ -8,6 +8,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/text/Localization.h"
 #include "progression/chests/PanelOpenChest.h"
+#include "progression/goals/GoalsChestButton.h"
 #include "services/account/Services.h"
 #include "services/analytics/Report.h"
 #include "ui/kit/PushButton.h"
@@ -57,7 +58,7 @@ void PanelMain::OnEnable() {
     SetupPlayer();
     // The highlight must not wait for a first visit to the career.
     Profile().careerManager->LocateCups();
-    // WIRE(GoalsChestButton): goalsChestButton->Setup(/*reset=*/true);
+    goalsChestButton->Setup(/*withReset=*/true);
     Listen(EventsManager::OnChangeSelectedPlayer, &PanelMain::SetupPlayer);
     Listen(EventsManager::OnChangeLanguage, &PanelMain::SetupPlayer);
     Listen(EventsManager::OnUpdate, &PanelMain::OnUpdate);
@@ -111,7 +112,7 @@ void PanelMain::ActivateHand(bool state) {
     handTweener = tween::Scale(matchHand, kHandPulseScale, kHandPulseTime)
                       .SetEase(Ease::InOutSine)
                       .SetLoops(Tween::kForever, Loop::Yoyo);
-    // WIRE(GoalsChestButton): goalsChestButton->goalChestHand->SetActive(false);
+    goalsChestButton->goalChestHand->SetActive(false);
 }
 
 void PanelMain::OnUpdate() {

@@ -1,6 +1,7 @@
 #include "core/avatar/PlayerMenuAnimations.h"
 #include "core/avatar/PlayerRender.h"
 #include "progression/chests/Celebration.h"
+#include "progression/goals/GoalsChestButton.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/PopIn.h"
 #include "ui/menu/HomeTiles.h"
@@ -153,7 +154,7 @@ void PanelMain::BuildRightColumn(Node& safe, PanelMenu& menu) {
     kit::PopInWhenShown(powerUps.GetNode(), kStagger);
 
     Node& goalsSlot = kit::Group(column, "goalsChestSlot", at::Center(0, -98, kWideTile, 208));
-    // WIRE(GoalsChestButton): goalsChestButton = goalsSlot.Instantiate<GoalsChestButton>("goalsChestButton", …);
+    goalsChestButton = goalsSlot.Instantiate<GoalsChestButton>("goalsChestButton", at::Fill(), /*inMatch=*/false);
     kit::PopInWhenShown(goalsSlot, 2 * kStagger);
 
     BuildPlayButton(column);
