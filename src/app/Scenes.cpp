@@ -12,6 +12,7 @@
 #include "core/UpdateManager.h"
 #include "core/audio/SoundBank.h"
 #include "core/audio/SoundManager.h"
+#include "core/data/GameInfoManager.h"
 #include "core/profile/PlayerManager.h"
 #include "engine/render/Renderer.h"
 #include "match/GameDirector.h"
@@ -21,6 +22,7 @@
 #include "match/tutorial/TutorialManager.h"
 #include "services/ServiceManagers.h"
 #include "shop/offers/OfferManager.h"
+#include "tools/PanelSelectTool.h"
 #include "ui/kit/Kit.h"
 #include "ui/menu/MenuDirector.h"
 #include "ui/menu/PanelMenu.h"
@@ -120,6 +122,23 @@ void BuildMenu(Node& scene) {
     BuildMenuCanvas(scene.AddChild("Canvas"), menuDirector, gameDirector);
 }
 
+/// The studio's scenes have the content and nothing else of the game: no profile, so no save to harm.
+Node& BuildStudio(Node& scene) {
+    AddManager<UpdateManager>(scene, "UpdateManager");
+    AddManager<GameInfoManager>(scene, "GameInfoManager");
+    return scene;
+}
+
+void BuildRosterTools(Node& scene) {
+    Node& canvas = BuildStudio(scene).AddChild("Canvas");
+    canvas.Add<Canvas>();
+    canvas.Instantiate<PanelSelectTool>("PanelSelectTool");
+}
+
+void BuildTestPlayers(Node& scene) {
+    BuildStudio(scene).Instantiate<TestPlayers>("TestPlayers");
+}
+
 }  // namespace
 
 void OpenFirstScene(Scenes& scenes, const std::string& scene) {
@@ -136,6 +155,8 @@ void OpenFirstScene(Scenes& scenes, const std::string& scene) {
 
 void RegisterScenes() {
     auto& scenes = Service<Scenes>();
+    scenes.Register("RosterTools", {BuildRosterTools});
+    scenes.Register("TestPlayers", {BuildTestPlayers});
     scenes.Register(kBootScene, {BuildBoot});
     scenes.Register(kSplashScene, {BuildSplash});
     scenes.Register(kRegisterScene, {BuildRegister});

@@ -10,6 +10,7 @@
 #include "progression/chests/ChestController.h"
 #include "progression/chests/PanelOpenChest.h"
 #include "progression/goals/PanelGoalsChests.h"
+#include "shop/editor/PanelCustomPlayer.h"
 #include "ui/menu/PanelPrepareMatch.h"
 #include "ui/panels/PanelTransitions.h"
 #include "ui/popups/PanelRateUs.h"
@@ -54,6 +55,7 @@ void RegisterTemplates() {
     RegisterPanel<PanelOpenChest>();
 
     // Shop.
+    RegisterPanel<PanelCustomPlayer>();
 }
 
 }  // namespace kolbrix

@@ -12,6 +12,7 @@
 #include "progression/events/EventManager.h"
 #include "services/ads/RewardedVideo.h"
 #include "services/analytics/Report.h"
+#include "shop/editor/PanelCustomPlayer.h"
 #include "ui/bars/TopButtons.h"
 #include "ui/kit/Box.h"
 #include "ui/menu/MenuDirector.h"
@@ -61,7 +62,7 @@ void PanelMenu::Awake() {
 void PanelMenu::OpenPanelMain(float unfadeDelay) {
     panelMain->Show(0);
     HideIfMade<PanelPrepareMatch>();
-    // WIRE(PanelCustomPlayer): HideIfMade<PanelCustomPlayer>();
+    HideIfMade<PanelCustomPlayer>();
     // WIRE(PanelPowerUps): HideIfMade<PanelPowerUps>();
     // WIRE(PanelTeam): HideIfMade<PanelTeam>();
     HideIfMade<PanelCareer>();
@@ -81,7 +82,7 @@ Routine PanelMenu::WaitForShowPopUp(float unfadeDelay) {
 }
 
 void PanelMenu::OpenCustomPlayerPanel() {
-    // WIRE(PanelCustomPlayer): Open<PanelCustomPlayer>();
+    Open<PanelCustomPlayer>();
 }
 
 void PanelMenu::OpenTeamPanel() {

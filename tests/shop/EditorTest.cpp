@@ -1,0 +1,94 @@
+#include "engine/ui/Image.h"
+#include "shop/editor/ButtonItem.h"
+#include "shop/editor/LookPicker.h"
+#include "shop/editor/PanelCustomPlayer.h"
+#include "support/HomeTest.h"
+#include "ui/menu/MenuDirector.h"
+#include "ui/menu/PanelMenu.h"
+
+namespace kolbrix {
+namespace {
+
+using Structs::ItemTypes;
+
+class EditorTest : public HomeTest {
+protected:
+    void OpenEditor() {
+        MenuDirector::instance->panelMenu->OpenCustomPlayerPanel();
+        Wait(0.5);
+    }
+
+    /// From the first tab, which is open and so not among the tappable ones.
+    void OpenTab(ItemTypes kind) { Tap("itemHeaders/itemButton", ToInt(kind) - 1); }
+
+    void Retype(const std::string& name) {
+        Tap("PanelEditName/playerName");
+        game->Key("End", true);
+        for (int i = 0; i < 2 * 12; ++i) game->Key("Backspace", i % 2 == 0);
+        game->Type(name);
+        Wait(0.1);
+    }
+};
+
+TEST_F(EditorTest, TheLastChoiceSurvivesAKillAndANewItemsBadgeGoesWhenItIsTried) {
+    LaunchHome([] {
+        Profile().accesoryManager->playerAccesories.push_back({ItemTypes::Glasses, 5, true});
+        Profile().accesoryManager->AddShopAccesories();
+    });
+    OpenEditor();
+    EXPECT_TRUE(IsShown("itemHeaders/alertIcon"));
+    OpenTab(ItemTypes::Glasses);
+    EXPECT_TRUE(IsShown("buttonItems/alertIcon"));
+    Tap("buttonItems/itemButton");
+    EXPECT_FALSE(IsShown("PanelCustomPlayer/alertIcon"));
+    for (int i = 0; i < 4; ++i) Tap("picker/nextButton");  // round the end to the hair
+    Tap("buttonItems/itemButton", 1);
+    Wait(0.2);
+    Shot("editor");
+    Tap("buttonItems/itemButton", 3);
+
+    LaunchHome();
+    EXPECT_EQ(Profile().customPlayer.Hair, "000");
+    EXPECT_EQ(Profile().glassesIndex, 5);
+    OpenEditor();
+    Tap("picker/previousButton");
+    OpenTab(ItemTypes::Hair);
+    EXPECT_TRUE(PanelCustomPlayer::instance->picker->buttonItems[3]->selectedItemIcon->IsActive());
+}
+
+TEST_F(EditorTest, OnlyAValidNameIsKeptHoweverTheDialogIsLeft) {
+    LaunchHome();
+    OpenEditor();
+    Tap("editNameButton");
+    for (const char* tooShort : {"", "ñú", "Player"}) {
+        Retype(tooShort);
+        EXPECT_FALSE(CanTap("saveButton")) << tooShort;
+    }
+    for (const char* refused : {"Jo Jo", "a-b-c", "<color=#f00>", "⚽⚽⚽"}) {
+        Retype(refused);
+        Tap("saveButton");
+        Wait(0.2);
+        EXPECT_TRUE(IsShown("PanelEditName") && IsShown("notificationText")) << refused;
+    }
+    Shot("editor-name");
+    Tap("PanelEditName/closeButton");
+    Tap("buttonItems/itemButton");
+    EXPECT_EQ(Profile().customPlayer.Name, "Player");
+
+    const std::tuple<const char*, const char*, const char*> accepted[] = {
+        {"サッカー王", "サッカー王", "del_サッカー王"},
+        {"WWWWWWWWWWWWWWWWWWWW", "WWWWWWWWWWWW", "del_wwwwwwwwwwww"},
+        {"Ñandú", "Ñandú", "del_nandu"}};
+    for (const auto& [typed, kept, key] : accepted) {
+        Tap("editNameButton");
+        Retype(typed);
+        Tap("saveButton");
+        EXPECT_EQ(TextOf("PanelCustomPlayer/namePlate"), kept);
+        EXPECT_EQ(Profile().customPlayer.AdminID, key);
+    }
+    LaunchHome();
+    EXPECT_EQ(Profile().customPlayer.Name, "Ñandú");
+}
+
+}  // namespace
+}  // namespace kolbrix
