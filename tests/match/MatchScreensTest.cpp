@@ -198,6 +198,27 @@ TEST_F(MatchScreensTest, TheResultShowsAndMultipliesWhatWasPaid) {
     EXPECT_EQ(Profile().gold(), gold) << "saved at once";
 }
 
+TEST_F(MatchScreensTest, AChestClaimedOnTheResultOpensOverItAndLeadsBack) {
+    LaunchHome();
+    Tap("buttonMatch");
+    ASSERT_TRUE(WaitForState(State::PLAYING, 20));
+    Wait(6);
+    EndMatch(5, 0);
+    Tap("PanelGameover/careerButton");
+    Wait(1);
+    Tap("PanelGameover/careerRewardItems");
+    Wait(2);
+    EXPECT_FALSE(CanTap("homeButton"));
+    for (int taps = 0; taps < 40 && !CanTap("getRewardsButton"); ++taps) {
+        game->Tap(CanTap("noThanksButton") ? "noThanksButton" : "PanelOpenChest");
+        Wait(1);
+    }
+    Tap("getRewardsButton");
+    Tap("homeButton");
+    Wait(1.5);
+    EXPECT_TRUE(CanTap("buttonMatch"));
+}
+
 TEST_F(MatchScreensTest, ALossAndAnEventOfferNoGold) {
     StartQuietMatch();
     EndMatch(0, 2);

@@ -1,6 +1,7 @@
 // What each phase of the tutorial does as it begins.
 #include "core/EventsManager.h"
 #include "core/audio/Sound.h"
+#include "core/data/EventData.h"
 #include "core/profile/CardsManager.h"
 #include "core/profile/PlayerManager.h"
 #include "engine/base/Log.h"
@@ -180,7 +181,8 @@ void Finish() {
     Profile().tutorialDone = true;
     Profile().Save();
     Menu().OpenEventsPanel();
-    Menu().topButtons->Hide(kBarDelay);
+    // Without an event the home screen stays, and needs its counters.
+    if (GameInfo().eventData->activeEvent) Menu().topButtons->Hide(kBarDelay);
 }
 
 }  // namespace
