@@ -23,6 +23,7 @@
 #include "services/ServiceManagers.h"
 #include "shop/offers/OfferManager.h"
 #include "tools/PanelSelectTool.h"
+#include "ui/account/RegistrationPanels.h"
 #include "ui/kit/Kit.h"
 #include "ui/menu/MenuDirector.h"
 #include "ui/menu/PanelMenu.h"
@@ -103,14 +104,15 @@ void BuildMenuCanvas(Node& root, MenuDirector& director, GameDirector& gameDirec
     director.canvasRectTransform = root;
     gameDirector.panelGame = root.Instantiate<PanelGame>("PanelGame");
     director.panelMenu = root.Instantiate<PanelMenu>("PanelMenu", canvas);
+    BuildRegistrationPanels(director);
     director.panelShowResources = root.Instantiate<PanelShowResources>("PanelShowResources");
     director.panelTutorial = root.Instantiate<PanelTutorial>("PanelTutorial");
     director.panelFade = root.Instantiate<PanelFade>("PanelFade");
     director.panelNotifications = root.Instantiate<PanelNotifications>("PanelNotifications");
 }
 
-/// The menus and the match share this scene. The pitch comes first, since the menu director hides it as it wakes; then
-/// the directors, on which every screen relies.
+/// The menus and the match share this scene. The pitch comes first, since the menu director hides it as it wakes;
+/// then the directors, on which every screen relies.
 void BuildMenu(Node& scene) {
     EnsureApplication();
     scene.Instantiate<GameScene>("GameScene");

@@ -11,12 +11,16 @@
 #include "progression/chests/PanelOpenChest.h"
 #include "progression/goals/PanelGoalsChests.h"
 #include "shop/editor/PanelCustomPlayer.h"
+#include "ui/account/PanelLegalConditions.h"
+#include "ui/account/PanelPrivacyPolicy.h"
 #include "ui/menu/PanelPrepareMatch.h"
 #include "ui/panels/PanelTransitions.h"
 #include "ui/popups/PanelRateUs.h"
 #include "ui/popups/PanelUpdateVersion.h"
 #include "ui/rewards/PanelGetReward.h"
 #include "ui/rewards/PanelGetRewards.h"
+#include "ui/settings/PanelCorvanaApps.h"
+#include "ui/settings/PanelSettings.h"
 
 namespace kolbrix {
 namespace {
@@ -43,6 +47,10 @@ void RegisterTemplates() {
     RegisterPanel<PanelGetRewards>();
     RegisterPanel<PanelUpdateVersion>();
     RegisterPanel<PanelRateUs>();
+    RegisterPanel<PanelSettings>();
+    RegisterPanel<PanelCorvanaApps>();
+    RegisterPanel<PanelLegalConditions>();
+    RegisterPanel<PanelPrivacyPolicy>();
 
     // Match.
     RegisterPanel<PanelSettingsGame>();

@@ -48,7 +48,7 @@ void EnterHome(Driver& game, const Action& adjust, bool withPopUps) {
     scenes.Load(kMenuScene);
     TutorialManager::instance->tutorialPhase = Structs::TutorialPhases::Finish;
     game.Wait(Driver::kFrame);
-    if (MenuDirector::instance->panelRegistro) MenuDirector::instance->panelRegistro->SetActive(false);
+    MenuDirector::instance->panelRegistro->SetActive(false);
     game.Wait(1);
 }
 

@@ -9,7 +9,7 @@ namespace kolbrix {
 namespace {
 
 void BuildTitle(Node& canvas) {
-    Node& title = kit::Group(canvas, "title", at::Center(0, 310, 990, 242));
+    Node& title = kit::Group(canvas, "title", at::Center(0, 330, 900, 220));
     kit::Picture(title, "glow", at::Center(0, 0, 1500, 620), "FxGlow", palette::kViolet.WithAlpha(0.55F)).fit =
         Image::Fit::Stretch;
     kit::Pulse(kit::Picture(title, "wordmark", at::Fill(), "Wordmark").GetNode(), 1.025F, 0.9F);

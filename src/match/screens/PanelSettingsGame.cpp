@@ -8,19 +8,10 @@
 #include "platform/Platform.h"
 #include "services/analytics/PersistentDataObject.h"
 #include "services/analytics/Report.h"
-#include "ui/kit/PushButton.h"
+#include "ui/kit/SwitchButton.h"
 #include "ui/panels/PanelCustomMessage.h"
 
 namespace kolbrix {
-namespace {
-
-void ShowSwitch(PushButton& button, Text& label, bool isOn, const std::string& icon) {
-    label.SetText(isOn ? "On" : "Off");
-    button.icon->SetSprite(isOn ? icon : icon + "Off");
-    button.SetLook(isOn ? ButtonLook::Neutral : ButtonLook::Blocked);
-}
-
-}  // namespace
 
 Node& PanelSettingsGame::Parent() {
     return GameDirector::instance->panelGame->GetNode();
@@ -53,8 +44,8 @@ void PanelSettingsGame::Flip(bool& isOn) {
 }
 
 void PanelSettingsGame::SetLabelSound() {
-    ShowSwitch(*musicButton, *labMusic, GameManager::instance->isMusicOn, "IconMusic");
-    ShowSwitch(*soundButton, *labSound, GameManager::instance->isSoundOn, "IconSound");
+    kit::ShowSwitch(*labMusic, GameManager::instance->isMusicOn, "IconMusic");
+    kit::ShowSwitch(*labSound, GameManager::instance->isSoundOn, "IconSound");
 }
 
 void PanelSettingsGame::OnClickGiveUp() {

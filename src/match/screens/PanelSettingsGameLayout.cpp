@@ -1,16 +1,13 @@
 #include "match/screens/PanelSettingsGame.h"
 #include "ui/kit/KeyBinding.h"
-#include "ui/kit/Kit.h"
+#include "ui/kit/SwitchButton.h"
 
 namespace kolbrix {
 namespace {
 
-PushButton& SwitchButton(Node& parent, std::string name, float x, std::string_view key, std::string labelName) {
+PushButton& CaptionedSwitch(Node& parent, std::string name, float x, std::string_view key, std::string labelName) {
     kit::Caption(parent, "caption", at::Top(x, -44, 340, 56), kit::Strong(42).In(palette::kInk), key);
-    PushButton& button = kit::Button(parent, std::move(name), at::Top(x, -148, 300, 128), ButtonLook::Neutral);
-    button.label->GetNode().name = std::move(labelName);
-    button.label->style.letterCase = LetterCase::Unchanged;
-    return button;
+    return kit::SwitchButton(parent, std::move(name), at::Top(x, -148, 300, 128), std::move(labelName));
 }
 
 }  // namespace
@@ -20,8 +17,8 @@ void PanelSettingsGame::Build() {
     useRealTime = true;
     kit::CloseButton(dialog).OnClick(this, &PanelSettingsGame::ClosePanel);
 
-    musicButton = SwitchButton(dialog.content, "musicButton", -190, "Pause_Music", "labMusic");
-    soundButton = SwitchButton(dialog.content, "soundButton", 190, "Pause_Sound", "labSound");
+    musicButton = CaptionedSwitch(dialog.content, "musicButton", -190, "Pause_Music", "labMusic");
+    soundButton = CaptionedSwitch(dialog.content, "soundButton", 190, "Pause_Sound", "labSound");
     musicButton->OnClick(this, &PanelSettingsGame::OnMusic);
     soundButton->OnClick(this, &PanelSettingsGame::OnSFX);
     labMusic = musicButton->label;

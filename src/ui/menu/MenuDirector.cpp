@@ -49,8 +49,7 @@ void MenuDirector::Awake() {
 void MenuDirector::Start() {
     PlayMusic(&SoundBank::menuMusic, /*loop=*/true, kMenuMusicVolume);
     TutorialManager::instance->CheckCheckpoints();
-    // WIRE(panelRegistro): drop the test for null once the scene has it
-    if (panelRegistro && Profile().tutorialDone && !Services::instance->registrado) panelRegistro->SetActive(true);
+    if (Profile().tutorialDone && !Services::instance->registrado) panelRegistro->SetActive(true);
 }
 
 void MenuDirector::StartMatch(float delay, bool isEvent, int event_match, int event_rival) {

@@ -16,6 +16,8 @@
 #include "ui/menu/MenuDirector.h"
 #include "ui/menu/OwnAvatar.h"
 #include "ui/menu/PanelMenu.h"
+#include "ui/settings/PanelCorvanaApps.h"
+#include "ui/settings/PanelSettings.h"
 
 namespace kolbrix {
 namespace {
@@ -93,11 +95,11 @@ void PanelMain::OpenTeamPanel() {
 }
 
 void PanelMain::OpenSettingsPanel() {
-    // WIRE(PanelSettings): PanelSettings::instance->Show(0);
+    PanelSettings::instance->Show(0);
 }
 
 void PanelMain::OpenCorvanaAppsPanel() {
-    // WIRE(PanelCorvanaApps): PanelCorvanaApps::instance->Show(0);
+    PanelCorvanaApps::instance->Show(0);
 }
 
 void PanelMain::AbrirPanelQuarn() {

@@ -26,11 +26,11 @@ void RegisterManager::Build() {
     kit::Caption(root, "text", at::Center(90, 368, 1080, 56), kit::Heading(38), "Register_Text");
 
     Node& stage = kit::Group(root, "stage");
-    player = AddStar(stage, "player", {-680, -200}, 370);
-    player5 = AddStar(stage, "player5", {680, -200}, 370);
-    player2 = AddStar(stage, "player2", {-360, -235}, 410);
-    player4 = AddStar(stage, "player4", {360, -235}, 410);
-    player3 = AddStar(stage, "player3", {0, -270}, 460);
+    player = AddStar(stage, "player", {-680, -255}, 370);
+    player5 = AddStar(stage, "player5", {680, -255}, 370);
+    player2 = AddStar(stage, "player2", {-360, -275}, 410);
+    player4 = AddStar(stage, "player4", {360, -275}, 410);
+    player3 = AddStar(stage, "player3", {0, -300}, 460);
 
     kit::Button(root, "guestButton", at::Center(-330, -420, 440, 116), ButtonLook::Panel, "Button_NotNow")
         .OnClick(this, [this] { declined_ = true; });
