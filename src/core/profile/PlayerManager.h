@@ -28,6 +28,8 @@ public:
     static constexpr float kLowestDifficulty = 0.05F;
     static constexpr int kStartingPowerUpSlots = 3;
     static constexpr int kTeamChestVideos = 5;
+    static constexpr double kFreeChestHours = 4;
+    static constexpr double kTeamChestHours = 12;
     static constexpr std::string_view kDefaultTeam = "RMA";
 
     /// Adds the sub-managers to this node.

@@ -10,9 +10,6 @@
 namespace kolbrix {
 namespace {
 
-constexpr double kFreeChestHours = 4;
-constexpr double kTeamChestHours = 12;
-
 // The week runs from Monday, so on a Saturday or a Sunday this lies in the past.
 DateTime FridayOfTheWeek(DateTime day) {
     constexpr int kFridayAfterMonday = 4;

@@ -8,6 +8,9 @@
 #include "core/profile/SaveTogether.h"
 #include "engine/Engine.h"
 #include "engine/storage/Preferences.h"
+#include "progression/chests/PanelOpenChest.h"
+#include "ui/menu/MenuDirector.h"
+#include "ui/rewards/Rewards.h"
 #include "services/analytics/Report.h"
 #include "services/purchases/PurchaseGrants.h"
 #include "services/purchases/PurchaseManager.h"
@@ -18,16 +21,32 @@ namespace {
 using Structs::ChestType;
 using Structs::RewardType;
 
-/// The goods that are credited but not yet shown, oldest first; a line goes when it is done. An engine service.
-struct OwedGoods {
-    OwedGoods() { Record::Read(Preferences::Get().GetString(HandOut::kOwedKey), list); }
-    void Store() const { Preferences::Get().SetString(HandOut::kOwedKey, Record::Write(list)); }
+/// The goods that are credited but not yet shown, oldest first; a line goes when it is done.
+using Owed = std::vector<OfferGoods>;
 
-    std::vector<OfferGoods> list;
+/// The list while it cannot be stored. Otherwise the preference is the only copy, so that a grant that is undone takes
+/// its entry with it. An engine service.
+struct Unstored {
+    std::optional<Owed> owed;
 };
 
-OwedGoods& Owed() {
-    return Service<OwedGoods>();
+Owed ReadOwed() {
+    if (Service<Unstored>().owed) return *Service<Unstored>().owed;
+    Owed owed;
+    Record::Read(Preferences::Get().GetString(HandOut::kOwedKey), owed);
+    return owed;
+}
+
+bool TryToStore(const Owed& owed) {
+    const bool stored = Preferences::Get().SetString(HandOut::kOwedKey, Record::Write(owed));
+    if (stored) Service<Unstored>().owed.reset();
+    return stored;
+}
+
+void ChangeOwed(const std::function<void(Owed&)>& change) {
+    Owed owed = ReadOwed();
+    change(owed);
+    if (!TryToStore(owed)) Service<Unstored>().owed = std::move(owed);
 }
 
 OfferGoods& AddLine(OfferGoods& goods, OfferGoods::Line line) {
@@ -45,11 +64,23 @@ void CreditLine(const OfferGoods::Line& line) {
     if (footballer && card) card->AddCards(line.reward, footballer->playerCard->cardRarity);
 }
 
+void PayIn(const OfferGoods& goods, std::optional<Structs::OfferTypes> bought) {
+    for (const OfferGoods::Line& line : goods.lines) CreditLine(line);
+    // Last, so that the next team offer is drawn after this one's footballer is unlocked.
+    if (bought) OfferManager::OfferBought(*bought);
+}
+
+bool IsAChestOpen() {
+    return PanelOpenChest::IsIntantiate() &&
+           PanelOpenChest::instance->chestOpenState != Structs::ChestOpenState::FinishResume;
+}
+
 }  // namespace
 
 std::optional<ChestType> OfferGoods::Line::Chest() const {
     const bool isKnown = chestType >= 0 && chestType <= ToInt(ChestType::Goals3);
-    return isKnown ? static_cast<ChestType>(chestType) : Structs::ChestOf(rewardType);
+    if (!isKnown) return std::nullopt;
+    return static_cast<ChestType>(chestType);
 }
 
 void OfferGoods::Line::Fields(Record& record) {
@@ -86,22 +117,23 @@ void OfferGoods::Fields(Record& record) {
 
 void HandOut::Sell(const std::string& productId, Structs::OfferTypes offerType, std::function<OfferGoods()> goods) {
     Service<PurchaseGrants>().Register(productId, [offerType, goods = std::move(goods)](const PurchaseReceiptInfo&) {
-        Credit(goods(), offerType);
+        Owed owed = ReadOwed();
+        owed.push_back(goods());
+        if (!TryToStore(owed)) return false;
+        PayIn(owed.back(), offerType);
         return true;
     });
 }
 
 void HandOut::Credit(OfferGoods goods, std::optional<Structs::OfferTypes> bought) {
     SaveTogether([&] {
-        for (const OfferGoods::Line& line : goods.lines) CreditLine(line);
-        Owed().list.push_back(std::move(goods));
-        Owed().Store();
-        if (bought) OfferManager::OfferBought(*bought);
+        ChangeOwed([&](Owed& owed) { owed.push_back(goods); });
+        PayIn(goods, bought);
     });
 }
 
 bool HandOut::IsBusy() {
-    return !Owed().list.empty();
+    return !ReadOwed().empty();
 }
 
 void HandOut::Present(Vec2 origin) {
@@ -111,11 +143,7 @@ void HandOut::Present(Vec2 origin) {
 }
 
 void HandOut::OnEnable() {
-    Listen(PurchaseManager::OnPurchaseProduct, [this](const PurchaseReceiptInfo&) {
-        // Again, in case the grant's own write was undone and only the profile was stored on the second try.
-        if (IsBusy()) Owed().Store();
-        PresentSoon();
-    });
+    Listen(PurchaseManager::OnPurchaseProduct, [this](const PurchaseReceiptInfo&) { PresentSoon(); });
     PresentSoon();
 }
 
@@ -124,48 +152,45 @@ void HandOut::PresentSoon() {
 }
 
 Routine HandOut::PresentAll() {
-    // Before the tutorial's end any chest would come out as the tutorial's.
-    while (!Profile().IsReady() || !Profile().tutorialDone) co_await NextFrame();
     while (IsBusy()) {
-        while (!Owed().list.front().lines.empty()) co_await PresentNextLine();
-        const std::string offerId = Owed().list.front().offerId;
-        Owed().list.erase(Owed().list.begin());
-        Owed().Store();
-        ReportOfferBought(offerId);
+        // Never over a match. And before the tutorial's end any chest would come out as the tutorial's.
+        while (!MenuRoot().IsActive() || !Profile().tutorialDone) co_await NextFrame();
+        const OfferGoods goods = ReadOwed().front();
+        for (const OfferGoods::Line& line : goods.lines) {
+            for (int opened = line.chestsOpened; line.Chest() && opened < line.reward; ++opened) {
+                while (IsAChestOpen()) co_await NextFrame();
+                OpenChest(goods, line);
+                while (!nextReward) co_await NextFrame();
+            }
+            FinishLine(goods, line);
+        }
+        ChangeOwed([](Owed& owed) { owed.erase(owed.begin()); });
+        ReportOfferBought(goods.offerId);
     }
 }
 
-Routine HandOut::PresentNextLine() {
-    // A copy, since the list may grow while a chest is open.
-    const OfferGoods goods = Owed().list.front();
-    const OfferGoods::Line& line = goods.lines.front();
-    const bool isChest = line.Chest().has_value();
-    for (int opened = line.chestsOpened; isChest && opened < line.reward; ++opened) co_await OpenChest();
-
-    std::vector<OfferGoods::Line>& lines = Owed().list.front().lines;
-    lines.erase(lines.begin());
-    Owed().Store();
-    // WIRE(Rewards): the burst of a gold or gems line, from origin_
-    const bool isCurrency = line.rewardType == RewardType::Gold || line.rewardType == RewardType::Gems;
-    if (isCurrency || !goods.reportsEachChest) ReportReward(NameOf(line.rewardType), line.reward, goods.sourceId);
-}
-
-Routine HandOut::OpenChest() {
-    OfferGoods& goods = Owed().list.front();
-    OfferGoods::Line& line = goods.lines.front();
+void HandOut::OpenChest(const OfferGoods& goods, const OfferGoods::Line& line) {
     const ChestType chestType = *line.Chest();
     const bool isForShopTeam = chestType == ChestType::Team && line.teamId.empty();
-    [[maybe_unused]] const std::string teamId = isForShopTeam ? Profile().shopTeamChest : line.teamId;
-
     SetAnalytics(STRING_PARAMS::source_id, goods.sourceId);
+    nextReward = false;
     // Showing a chest credits it, so it leaves the list in the same save.
     SaveTogether([&] {
-        ++line.chestsOpened;
-        Owed().Store();
-        // WIRE(PanelOpenChest): nextReward = false; ShowChest(chestType, teamId, sets nextReward) (left to shop)
+        ChangeOwed([](Owed& owed) { ++owed.front().lines.front().chestsOpened; });
+        PanelOpenChest::instance->ShowChest(chestType, isForShopTeam ? Profile().shopTeamChest : line.teamId,
+                                            Guard([this] { nextReward = true; }));
     });
     if (goods.reportsEachChest) ReportRewardObtained(NameOf(chestType), 1, goods.sourceId);
-    while (!nextReward) co_await NextFrame();
+}
+
+void HandOut::FinishLine(const OfferGoods& goods, const OfferGoods::Line& line) const {
+    ChangeOwed([](Owed& owed) { owed.front().lines.erase(owed.front().lines.begin()); });
+    const bool isCurrency = line.rewardType == RewardType::Gold || line.rewardType == RewardType::Gems;
+    if (isCurrency) {
+        const std::optional<int> icons = goods.showAmount > 0 ? std::optional(goods.showAmount) : std::nullopt;
+        ShowCurrencyBurst(line.rewardType == RewardType::Gold ? Currency::Gold : Currency::Gems, line.reward, origin_, icons);
+    }
+    if (isCurrency || !goods.reportsEachChest) ReportReward(NameOf(line.rewardType), line.reward, goods.sourceId);
 }
 
 }  // namespace kolbrix

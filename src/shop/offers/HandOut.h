@@ -13,7 +13,7 @@ struct OfferGoods {
     /// `Gold`, `Gems`, `Player` (tokens for `idCard`) and the chests are granted; any other kind is only reported.
     struct Line : OfferManager::RewardOffer {
         int idCard = 0;
-        /// The chest of a line made by `AddChests`, whatever its `rewardType`; -1 otherwise.
+        /// The `ChestType` of a line of chests, whatever its `rewardType`; -1 for any other line.
         int chestType = -1;
         /// A team chest without one is for the club that the shop has when it opens.
         std::string teamId;
@@ -69,8 +69,8 @@ protected:
 private:
     void PresentSoon();
     Routine PresentAll();
-    Routine PresentNextLine();
-    Routine OpenChest();
+    void OpenChest(const OfferGoods& goods, const OfferGoods::Line& line);
+    void FinishLine(const OfferGoods& goods, const OfferGoods::Line& line) const;
 
     Task presenting_;
     Vec2 origin_{0, 0};

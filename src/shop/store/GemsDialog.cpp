@@ -6,13 +6,20 @@
 #include "core/profile/SaveTogether.h"
 #include "services/analytics/Report.h"
 #include "ui/kit/Kit.h"
+#include "ui/menu/MenuDirector.h"
+#include "ui/panels/PanelNotifications.h"
+#include "engine/text/Localization.h"
 
 namespace kolbrix {
 
-bool SpendGems(int cost, [[maybe_unused]] float toastHeight) {
+void Refuse(std::string_view key, float toastHeight) {
+    PlaySfx(&SoundBank::failPurchase);
+    MenuDirector::instance->panelNotifications->ShowNotification(Tr(key), toastHeight);
+}
+
+bool SpendGems(int cost, float toastHeight) {
     if (Profile().gems() < cost) {
-        PlaySfx(&SoundBank::failPurchase);
-        // WIRE(MenuDirector): toast "Label_NotEnoughGems" at toastHeight
+        Refuse("Label_NotEnoughGems", toastHeight);
         return false;
     }
     PlaySfx(&SoundBank::purchaseSound);
@@ -45,6 +52,7 @@ void GemsDialog::Open(int cost) {
 }
 
 bool GemsDialog::Buy(int cost, const Action& grant, float toastHeight) {
+    CloseIfWithdrawn();
     if (!isOpen_) return false;
     bool paid = false;
     SaveTogether([&] {
@@ -54,9 +62,18 @@ bool GemsDialog::Buy(int cost, const Action& grant, float toastHeight) {
     return paid;
 }
 
-void GemsDialog::Finish(std::string_view label) {
-    ReportShopPurchase(section_, label);
+void GemsDialog::OnEnable() {
+    Listen(EventsManager::OnUpdate, &GemsDialog::CloseIfWithdrawn);
+}
+
+void GemsDialog::CloseIfWithdrawn() {
+    if (!isOpen_ || IsStillSold()) return;
+    ShowToast("Shop_NoLongerSold");
     Hide();
+}
+
+void GemsDialog::ReportConfirmed(std::string_view label) const {
+    ReportShopPurchase(section_, label);
 }
 
 void GemsDialog::Hide() {

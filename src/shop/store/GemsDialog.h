@@ -14,6 +14,8 @@ struct DialogParts;
 /// Takes the gems with the purchase sound, and tells the quests; it does not save. When they do not suffice it plays
 /// the failure sound, says so in a toast at that world height and answers false.
 bool SpendGems(int cost, float toastHeight = 0);
+/// The failure sound, and the translation of a key in a toast at that world height.
+void Refuse(std::string_view key, float toastHeight = 0);
 /// Half fades a button that the gems do not suffice for. It still reacts.
 void DimUnlessAffordable(PushButton& button, int cost);
 
@@ -37,10 +39,15 @@ protected:
     /// Spends the gems, if any, and runs `grant`, all in one save. False when the gems do not suffice, and when the
     /// dialog is closing already, as it is after the first of two taps.
     bool Buy(int cost, const Action& grant, float toastHeight = 0);
-    /// Reports the confirmed purchase, and hides.
-    void Finish(std::string_view label);
+    /// Whether the goods shown are still on sale. The dialog closes by itself, unpaid, once they are not.
+    virtual bool IsStillSold() const { return true; }
+    void ReportConfirmed(std::string_view label) const;
+
+    void OnEnable() override;
 
 private:
+    void CloseIfWithdrawn();
+
     std::string section_;
     bool isOpen_ = false;
 };

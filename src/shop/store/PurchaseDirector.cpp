@@ -1,0 +1,27 @@
+#include "shop/store/PurchaseDirector.h"
+
+#include "services/purchases/PurchaseManager.h"
+#include "shop/packs/GemPack.h"
+#include "shop/store/PanelShop.h"
+
+namespace kolbrix {
+
+void PurchaseDirector::Start() {
+    StartRoutine(WaitForStore());
+}
+
+Routine PurchaseDirector::WaitForStore() {
+    while (!PurchaseManager::instance->isConnected) co_await EndOfFrame();
+    co_await EndOfFrame();
+    SetupPurchases();
+}
+
+void PurchaseDirector::SetupPurchases() {
+    if (PanelShop::IsIntantiate()) {
+        for (const Handle<GemPack>& card : PanelShop::instance->itemGemList) card->Setup();
+    }
+    // WIRE(PanelOffers): if (PanelOffers::IsIntantiate()) PanelOffers::instance->Setup();
+    PurchaseManager::instance->ReadyListeners();
+}
+
+}  // namespace kolbrix

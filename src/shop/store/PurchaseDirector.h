@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace kolbrix {
+
+/// Opens the delivery of purchases once the store is connected and the screens that exist show its prices. It runs by
+/// itself, in the menu scene.
+class PurchaseDirector : public Component {
+protected:
+    void Start() override;
+
+private:
+    Routine WaitForStore();
+    static void SetupPurchases();
+};
+
+}  // namespace kolbrix

@@ -1,0 +1,69 @@
+#include "shop/store/ShopKit.h"
+
+#include "engine/render/ParticleEffect.h"
+#include "ui/rewards/Celebration.h"
+
+namespace kolbrix::shopkit {
+
+void Face(Node& card, Vec2 size, Color color) {
+    card.size = size;
+    kit::Picture(card, "face", at::Fill(), "ShopCard", color);
+}
+
+Node& Showcase(Node& parent, const Box& box, Color light) {
+    Node& stage = kit::Group(parent, "showcase", box);
+    const float side = box.size.x;
+    kit::Rays(stage, "rays", at::Size(side * 1.1F, side * 1.1F), light.WithAlpha(0.6F));
+    kit::Picture(stage, "glow", at::Size(side * 1.1F, side * 1.1F), "FxGlow", light.WithAlpha(0.7F));
+    Node& goods = kit::Group(stage, "goods");
+    kit::Pulse(goods, 1.035F, 1.3F);
+    return goods;
+}
+
+TileParts ShowcaseTile(Node& parent, Color color) {
+    Image& tile = kit::Picture(parent, "tile", at::Left(230, 0, 440, 436), "ShopCard", color);
+    return {tile, Showcase(tile.GetNode(), at::Center(0, 8, 370, 370))};
+}
+
+Node& Plate(Node& parent, std::string name, const Box& box) {
+    return kit::Picture(parent, std::move(name), box, "Rounded", palette::kWell.WithAlpha(0.72F)).GetNode();
+}
+
+PushButton& PriceButton(Node& parent, const Box& box, std::string_view icon) {
+    PushButton& button = kit::Button(parent, "buyButton", box, ButtonLook::Ok, {}, icon);
+    button.label->GetNode().name = "labCost";
+    return button;
+}
+
+PushButton& VideoButton(Node& parent, const Box& box) {
+    return kit::Button(parent, "videoButton", box, ButtonLook::Free, "Button_Ad", "IconVideo");
+}
+
+TimerParts Timer(Node& parent, std::string name, const Box& box, std::string labelName) {
+    const float height = box.size.y;
+    Image& root = kit::Picture(parent, std::move(name), box, "Pill");
+    root.sliceScale = height / 64;
+    Node& dial = kit::Picture(root.GetNode(), "dial", at::Left(height * 0.45F, 0, height * 1.2F, height * 1.2F), "Circle",
+                              palette::kInk).GetNode();
+    Image& ring = kit::Picture(dial, "timerImage", at::Fill(3), "Circle", palette::kGold);
+    ring.fill = Image::Fill::Radial;
+    kit::Picture(dial, "clock", at::Fill(height * 0.14F), "IconClock");
+    return {root, ring,
+            kit::Label(root.GetNode(), std::move(labelName), at::Fill(height * 1.1F, 0, 16, 0), kit::Strong(height * 0.58F))};
+}
+
+CurrencyParts CurrencyCard(Node& card, Color color, std::string nameField, std::string_view icon, int rank) {
+    constexpr int kFirstSparklingRank = 3;
+    Face(card, kWideCard, color);
+    Node& goods = Showcase(card, at::Left(148, -20, 270, 270));
+    Image& picture = kit::Picture(goods, "iconImage", at::Fill());
+    if (rank >= kFirstSparklingRank) goods.AddChild("twinkles").Add<ParticleEffect>(Twinkles({220, 220})).playOnEnable = true;
+
+    Text& name = kit::Label(card, std::move(nameField), at::TopBand(-48, 56, 26), kit::Heading(38).Upper());
+    Node& plate = Plate(card, "amount", at::Right(-134, 22, 216, 146));
+    kit::Picture(plate, "icon", at::Top(0, -42, 64, 64), icon);
+    Text& amount = kit::Label(plate, "labReward", at::BottomBand(40, 60, 10), kit::Heading(48));
+    return {picture, name, amount, at::BottomRight(-134, 80, 224, 100)};
+}
+
+}  // namespace kolbrix::shopkit
