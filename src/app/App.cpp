@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
+#include "shop/store/ShopData.h"
 
 namespace kolbrix {
 
@@ -10,6 +11,7 @@ void LaunchGame(Engine& engine, const std::string& scene) {
     Preferences::Get();
     RegisterTemplates();
     RegisterScenes();
+    RegisterShopProducts();
     OpenFirstScene(engine.Service<Scenes>(), scene);
 }
 

@@ -21,7 +21,9 @@
 #include "match/tutorial/PanelTutorial.h"
 #include "match/tutorial/TutorialManager.h"
 #include "services/ServiceManagers.h"
+#include "shop/offers/HandOut.h"
 #include "shop/offers/OfferManager.h"
+#include "shop/store/PurchaseDirector.h"
 #include "tools/PanelSelectTool.h"
 #include "ui/account/RegistrationPanels.h"
 #include "ui/kit/Kit.h"
@@ -121,6 +123,8 @@ void BuildMenu(Node& scene) {
     gameDirector.Build();
     auto& menuDirector = directors.Add<MenuDirector>();
     directors.Add<TutorialManager>();
+    directors.Add<PurchaseDirector>();
+    directors.Add<HandOut>();
     BuildMenuCanvas(scene.AddChild("Canvas"), menuDirector, gameDirector);
 }
 

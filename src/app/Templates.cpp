@@ -13,6 +13,9 @@
 #include "shop/editor/PanelCustomPlayer.h"
 #include "ui/account/PanelLegalConditions.h"
 #include "ui/account/PanelPrivacyPolicy.h"
+#include "shop/packs/ChestPack.h"
+#include "shop/powerups/PanelPowerUps.h"
+#include "shop/store/PanelShop.h"
 #include "ui/menu/PanelPrepareMatch.h"
 #include "ui/panels/PanelTransitions.h"
 #include "ui/popups/PanelRateUs.h"
@@ -64,6 +67,9 @@ void RegisterTemplates() {
 
     // Shop.
     RegisterPanel<PanelCustomPlayer>();
+    RegisterPanel<PanelShop>();
+    RegisterPanel<PanelFreeChests>();
+    RegisterPanel<PanelPowerUps>();
 }
 
 }  // namespace kolbrix

@@ -13,6 +13,8 @@ namespace kolbrix {
 namespace {
 
 constexpr float kReconnectSeconds = 3;
+/// A store that has not answered by then no longer holds the game up. A later answer is still honoured.
+constexpr float kPatienceSeconds = 30;
 constexpr float kRedeliverySeconds = 1;
 
 Store& PlatformStore() {
@@ -96,6 +98,8 @@ void PurchaseManager::Purchase(const std::string& productId) {
     }
 
     awaitedProduct_ = productId;
+    patience_.Stop();
+    patience_ = Invoke(kPatienceSeconds, [this] { StopWaiting(); });
     if (pendingPurchases.IsPurchasePending(productId)) {
         DeliverPending();
         EndWaitFor(productId);
@@ -125,7 +129,7 @@ void PurchaseManager::OnPurchaseFailed(const StoreProduct& product, PurchaseFail
 }
 
 void PurchaseManager::Fail(const std::string& productId, PurchaseFailureReason reason) {
-    if (awaitedProduct_ == productId) awaitedProduct_.clear();
+    if (awaitedProduct_ == productId) StopWaiting();
     OnPurchaseProductFailed.Cast({.productId = productId, .bundleId = purchaseStore.GetBundle(productId)}, reason);
 }
 
@@ -149,8 +153,14 @@ void PurchaseManager::Deliver(const PurchaseReceiptInfo& info) {
     PlatformStore().ConfirmPurchase(info.transactionId);
     pendingPurchases.RemovePendingProduct(info);
     if (outcome == PurchaseGrants::Outcome::GrantedBefore) return;
-    if (awaitedProduct_ == info.productId) awaitedProduct_.clear();
+    if (awaitedProduct_ == info.productId) StopWaiting();
     OnPurchaseProduct.Cast(info);
+}
+
+void PurchaseManager::StopWaiting() {
+    awaitedProduct_.clear();
+    patience_.Stop();
+    ShowPanelManager::Show(false);
 }
 
 void PurchaseManager::EndWaitFor(const std::string& productId) {
@@ -160,8 +170,7 @@ void PurchaseManager::EndWaitFor(const std::string& productId) {
         Fail(productId, PurchaseFailureReason::DuplicateTransaction);
         return;
     }
-    awaitedProduct_.clear();
-    ShowPanelManager::Show(false);
+    StopWaiting();
     ShowMessage("PurchasePendingText", "PurchasePendingTitle");
 }
 

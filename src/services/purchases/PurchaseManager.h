@@ -58,7 +58,11 @@ private:
     /// Ends the player's wait for a product that the store has answered for without a delivery following.
     void EndWaitFor(const std::string& productId);
 
+    /// Takes the overlay down, since the card that put it up may be gone.
+    void StopWaiting();
+
     Task timeOut_;
+    Task patience_;
     Task redelivery_;
     std::string awaitedProduct_;
 };

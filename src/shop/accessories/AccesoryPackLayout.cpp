@@ -29,7 +29,8 @@ void BuyAccesoryPanel::Build() {
     costText->GetNode().name = "costText";
     buyButton->OnClick(this, &BuyAccesoryPanel::BuyAccesory);
 
-    preview = shopkit::ShowcaseTile(dialog.content, palette::kBlue).goods.Instantiate<AccesoryPreview>("preview", 290.0F);
+    preview =
+        shopkit::ShowcaseTile(dialog.content, palette::kBlue).goods.Instantiate<AccesoryPreview>("preview", 290.0F);
     preview->GetNode().position.y = -14;
     kit::Picture(dialog.content, "icon", at::Right(-264, 112, 140, 140), "IconEdit");
     kit::Caption(dialog.content, "caption", at::Right(-264, -76, 480, 210), kit::Body(38), "Shop_AccessoryPitch");

@@ -9,11 +9,11 @@
 #include "engine/Engine.h"
 #include "engine/storage/Preferences.h"
 #include "progression/chests/PanelOpenChest.h"
-#include "ui/menu/MenuDirector.h"
-#include "ui/rewards/Rewards.h"
 #include "services/analytics/Report.h"
 #include "services/purchases/PurchaseGrants.h"
 #include "services/purchases/PurchaseManager.h"
+#include "ui/menu/MenuDirector.h"
+#include "ui/rewards/Rewards.h"
 
 namespace kolbrix {
 namespace {
@@ -188,7 +188,8 @@ void HandOut::FinishLine(const OfferGoods& goods, const OfferGoods::Line& line) 
     const bool isCurrency = line.rewardType == RewardType::Gold || line.rewardType == RewardType::Gems;
     if (isCurrency) {
         const std::optional<int> icons = goods.showAmount > 0 ? std::optional(goods.showAmount) : std::nullopt;
-        ShowCurrencyBurst(line.rewardType == RewardType::Gold ? Currency::Gold : Currency::Gems, line.reward, origin_, icons);
+        ShowCurrencyBurst(line.rewardType == RewardType::Gold ? Currency::Gold : Currency::Gems, line.reward, origin_,
+                          icons);
     }
     if (isCurrency || !goods.reportsEachChest) ReportReward(NameOf(line.rewardType), line.reward, goods.sourceId);
 }

@@ -13,7 +13,8 @@ namespace {
 
 using Structs::ChestType;
 
-void AddAmount(Node& grid, const std::string& kind, std::string_view sprite, Handle<Image>& icon, Handle<Text>& amount) {
+void AddAmount(Node& grid, const std::string& kind, std::string_view sprite, Handle<Image>& icon,
+               Handle<Text>& amount) {
     icon = kit::Picture(grid, kind + "Icon", at::Size(56, 56), sprite);
     amount = kit::Label(icon->GetNode(), kind + "Amount", at::Right(37, 0, 70, 44), kit::Heading(32).Left());
 }
@@ -46,7 +47,8 @@ void ChestContents::BuildContents(Node& stage, Node& parent, Vec2 listPosition, 
     coinsBack = kit::Picture(list, "coinsBack", at::TopBand(-38, 56, 10), "Rounded", kWhite.WithAlpha(0.13F));
     coinsBack->sliceScale = 0.7F;
     kit::Picture(coinsBack->GetNode(), "icon", at::Left(30, 0, 52, 52), "IconCoin");
-    goldAmount = kit::Label(coinsBack->GetNode(), "goldAmount", at::Fill(60, 0, 10, 0), kit::Heading(32).In(palette::kGold));
+    goldAmount =
+        kit::Label(coinsBack->GetNode(), "goldAmount", at::Fill(60, 0, 10, 0), kit::Heading(32).In(palette::kGold));
 
     // Shifted left by half of an amount, which hangs out of its cell.
     Node& grid = kit::Grid(list, "cards", at::Bottom(-34, 68, 200, 120), {72, 4}, 2).GetNode();
@@ -69,7 +71,8 @@ void ChestContents::ShowContents(ChestType chestType, bool withPowerUpRange) {
     const ChestData::CardAmount& commons = chest.cards.commons;
     const bool holdsPowerUps = chestType == ChestType::PowerUp;
     ShowAmount(*powerUpIcon, *powerUpAmount, holdsPowerUps ? commons.amount : 0);
-    if (withPowerUpRange) powerUpAmount->SetText(fmt::format("{}-{}", commons.amount, commons.amount + commons.amountExtra));
+    if (withPowerUpRange)
+        powerUpAmount->SetText(fmt::format("{}-{}", commons.amount, commons.amount + commons.amountExtra));
     ShowAmount(*commonIcon, *commonAmount, holdsPowerUps ? 0 : commons.amount);
     ShowAmount(*rareIcon, *rareAmount, chest.cards.rares.amount);
     ShowAmount(*epicIcon, *epicAmount, chest.cards.epics.amount);

@@ -28,7 +28,8 @@ void ChestPack::Build(ChestType kind) {
     chestName = kit::Label(card, "chestName", at::TopBand(-66, 94, 20), kit::Heading(36).Upper().Wrapped());
     chestName->style.lineSpacing = 1.1F;
     BuildContents(stage, card, {0, -136}, 1);
-    if (kind == ChestType::Legendary) stage.AddChild("twinkles").Add<ParticleEffect>(Twinkles({250, 250})).playOnEnable = true;
+    if (kind == ChestType::Legendary)
+        stage.AddChild("twinkles").Add<ParticleEffect>(Twinkles({250, 250})).playOnEnable = true;
 
     buyButton = shopkit::PriceButton(card, kButton).OnClick(this, &ChestPack::OnBuy);
     videoButton = shopkit::VideoButton(card, kButton).OnClick(this, &ChestPack::OnVideo);

@@ -119,7 +119,8 @@ void OfferPack::Build(const ShopData::Pack& pack) {
     const bool isLegendary = offerType == Structs::OfferTypes::LegendaryPack;
     Node& card = GetNode();
     shopkit::Face(card, shopkit::kLargeCard, isLegendary ? kGrandCard : kCoinCard);
-    offerIcon = kit::Picture(shopkit::Showcase(card, at::Center(-185, 118, 380, 380)), "offerIcon", at::Fill(), picture);
+    offerIcon =
+        kit::Picture(shopkit::Showcase(card, at::Center(-185, 118, 380, 380)), "offerIcon", at::Fill(), picture);
     offerIcon->GetNode().AddChild("twinkles").Add<ParticleEffect>(Twinkles({340, 320})).playOnEnable = true;
     offerName = kit::Label(card, "offerName", at::TopBand(-60, 76, 40), kit::Heading(58).Upper());
 

@@ -20,7 +20,10 @@ using Structs::PowerUpTypes;
 Tween Shake(Node& node) {
     constexpr float kDegrees = 5;
     const auto jolt = [&node](float t) { node.rotation = Random::Cosmetic().Range(-kDegrees, kDegrees) * (1 - t); };
-    return tween::Custom(node, 1, [] {}, jolt).SetEase(Ease::Linear).SetLoops(Tween::kForever);
+    return tween::Custom(
+               node, 1, [] {}, jolt)
+        .SetEase(Ease::Linear)
+        .SetLoops(Tween::kForever);
 }
 
 /// After the shop's own entrance, which goes to its first page.

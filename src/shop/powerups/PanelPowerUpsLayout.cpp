@@ -2,8 +2,6 @@
 #include "core/profile/PlayerManager.h"
 #include "shop/powerups/PanelPowerUps.h"
 #include "shop/store/ShopKit.h"
-#include "ui/menu/MenuDirector.h"
-#include "ui/menu/PanelMenu.h"
 #include "ui/rewards/Celebration.h"
 
 namespace kolbrix {
@@ -51,16 +49,17 @@ void ButtonPowerUpMenu::Build() {
 
 void BackPowerUps::Build() {
     GetNode().size = kCard;
-    Node& slot = *kit::TapArea(GetNode(), "button", at::Fill(6, 6, 6, 10), "Well").OnClick(this, &BackPowerUps::OnClick).content;
+    Node& slot =
+        *kit::TapArea(GetNode(), "button", at::Fill(6, 6, 6, 10), "Well").OnClick(this, &BackPowerUps::OnClick).content;
     kit::Picture(slot, "icon", at::Size(150, 150), "IconPowerUpSlot", kWhite.WithAlpha(0.6F));
     lockImage = kit::Picture(slot, "lockImage", at::Fill(), "Well");
     kit::Picture(lockImage->GetNode(), "lock", at::Center(0, 44, 128, 128), "IconLock");
-    kit::Caption(lockImage->GetNode(), "caption", at::BottomBand(76, 96, 18), kit::Body(28).In(palette::kMist), "PowerUps_Unlock");
+    kit::Caption(lockImage->GetNode(), "caption", at::BottomBand(76, 96, 18), kit::Body(28).In(palette::kMist),
+                 "PowerUps_Unlock");
 }
 
 void PanelPowerUps::Build() {
     const kit::ScreenParts screen = kit::FullScreen(*this, "PowerUps_Title");
-    screen.closeButton.OnClick(this, [] { MenuDirector::instance->panelMenu->OpenPanelMain(0); });
     Node& stage = kit::Group(screen.content, "stage", at::Center(0, 0, 1660, 900));
     Node& equipped = Shelf(stage, "equipped", at::Top(0, -232, 1660, 410), "PowerUps_Equipped");
     Node& shelf = Shelf(stage, "reserve", at::BottomLeft(370, 203, 740, 410), "PowerUps_Reserve");

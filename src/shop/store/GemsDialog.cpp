@@ -4,11 +4,11 @@
 #include "core/audio/Sound.h"
 #include "core/profile/PlayerManager.h"
 #include "core/profile/SaveTogether.h"
+#include "engine/text/Localization.h"
 #include "services/analytics/Report.h"
 #include "ui/kit/Kit.h"
 #include "ui/menu/MenuDirector.h"
 #include "ui/panels/PanelNotifications.h"
-#include "engine/text/Localization.h"
 
 namespace kolbrix {
 

@@ -9,8 +9,6 @@
 #include "shop/store/PanelShop.h"
 #include "shop/store/ShopKit.h"
 #include "ui/kit/Controls.h"
-#include "ui/menu/MenuDirector.h"
-#include "ui/menu/PanelMenu.h"
 
 namespace kolbrix {
 namespace {
@@ -41,7 +39,6 @@ Dialog& AddDialog(Node& root, std::string field, std::string name) {
 
 void PanelShop::Build() {
     const kit::ScreenParts screen = kit::FullScreen(*this, "Shop_Title");
-    screen.closeButton.OnClick(this, [] { MenuDirector::instance->panelMenu->OpenPanelMain(0); });
     horizontalScroll = kit::Pages(screen.content, "horizontalScroll", at::Fill(kColumnWidth, 0, 0, 0));
     Node& rail = kit::Picture(screen.content, "rail", at::Left(kColumnWidth / 2 + 4, 4, 240, 920), "Well").GetNode();
     Node& buttons = kit::Column(rail, "pageButtons", at::Fill(), 10).GetNode();
@@ -50,7 +47,8 @@ void PanelShop::Build() {
     BuildChests(AddPage(buttons, "Chests", "LegendaryChest", 5));
     Node& powerUps = AddPage(buttons, "PowerUps", "PowerUp04", 5);
     for (int id = 0; id < Count(data.powerUpCosts); ++id) {
-        itemPowerUpList.emplace_back(powerUps.Instantiate<PowerUpPack>("itemPowerUpList", id, At(data.powerUpCosts, id)));
+        itemPowerUpList.emplace_back(
+            powerUps.Instantiate<PowerUpPack>("itemPowerUpList", id, At(data.powerUpCosts, id)));
     }
     BuildAccessories(AddPage(buttons, "Accessories", "Accesory", 3));
     Node& coins = AddPage(buttons, "Coins", "IconCoin", 3);
@@ -66,14 +64,16 @@ void PanelShop::Build() {
 
     Node& root = GetNode();
     panelConfirmChestPurchase = AddDialog<BuyChestPanel>(root, "panelConfirmChestPurchase", "BuyChestPanel");
-    panelConfirmAccesoryPurchase = AddDialog<BuyAccesoryPanel>(root, "panelConfirmAccesoryPurchase", "BuyAccesoryPanel");
+    panelConfirmAccesoryPurchase =
+        AddDialog<BuyAccesoryPanel>(root, "panelConfirmAccesoryPurchase", "BuyAccesoryPanel");
     panelConfirmPowerUpPurchase = AddDialog<BuyPowerUpPanel>(root, "panelConfirmPowerUpPurchase", "BuyPowerUpPanel");
     panelConfirmCoinPurchase = AddDialog<BuyCurrencyPanel>(root, "panelConfirmCoinPurchase", "BuyCurrencyPanel");
     SetActive(false);
 }
 
 Node& PanelShop::AddPage(Node& buttons, const std::string& name, std::string_view icon, int columns) {
-    PushButton& button = kit::TapArea(buttons, "pageButton" + name, at::Size(kPageButton.x, kPageButton.y), "ButtonPanel");
+    PushButton& button =
+        kit::TapArea(buttons, "pageButton" + name, at::Size(kPageButton.x, kPageButton.y), "ButtonPanel");
     button.OnClick(this, [this, page = horizontalScroll->PageCount()] { OnClickPage(page); });
     Node& face = *button.content;
     yellowBacks.emplace_back(kit::Picture(face, "yellowBacks", at::Fill(), "ButtonPlay"));
@@ -106,7 +106,8 @@ void PanelShop::BuildAccessories(Node& cards) {
     }
 
     Node& stage = *cards.Parent();
-    const shopkit::TimerParts timer = shopkit::Timer(stage, "timerBack", at::TopRight(-190, -84, 290, 60), "timerAccesories");
+    const shopkit::TimerParts timer =
+        shopkit::Timer(stage, "timerBack", at::TopRight(-190, -84, 290, 60), "timerAccesories");
     kit::Caption(timer.root.GetNode(), "caption", at::Top(0, 26, 330, 40), kit::Heading(28).Upper(), "Shop_NewItemsIn");
     timerBack = timer.root;
     timerImage = timer.ring;
@@ -114,7 +115,8 @@ void PanelShop::BuildAccessories(Node& cards) {
 
     accesoriesLocker = kit::Picture(stage, "accesoriesLocker", at::Center(0, -60, 1000, 620), "Panel");
     Node& locker = accesoriesLocker->GetNode();
-    kit::Picture(shopkit::Showcase(locker, at::Center(0, 80, 380, 380), palette::kGold), "icon", at::Fill(40), "GiftOpen");
+    kit::Picture(shopkit::Showcase(locker, at::Center(0, 80, 380, 380), palette::kGold), "icon", at::Fill(40),
+                 "GiftOpen");
     kit::Caption(locker, "caption", at::BottomBand(125, 140, 60), kit::Heading(48).Wrapped(), "Shop_AllOwned");
     locker.SetActive(false);
 }

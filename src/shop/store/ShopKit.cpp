@@ -43,13 +43,15 @@ TimerParts Timer(Node& parent, std::string name, const Box& box, std::string lab
     const float height = box.size.y;
     Image& root = kit::Picture(parent, std::move(name), box, "Pill");
     root.sliceScale = height / 64;
-    Node& dial = kit::Picture(root.GetNode(), "dial", at::Left(height * 0.45F, 0, height * 1.2F, height * 1.2F), "Circle",
-                              palette::kInk).GetNode();
+    Node& dial = kit::Picture(root.GetNode(), "dial", at::Left(height * 0.45F, 0, height * 1.2F, height * 1.2F),
+                              "Circle", palette::kInk)
+                     .GetNode();
     Image& ring = kit::Picture(dial, "timerImage", at::Fill(3), "Circle", palette::kGold);
     ring.fill = Image::Fill::Radial;
     kit::Picture(dial, "clock", at::Fill(height * 0.14F), "IconClock");
     return {root, ring,
-            kit::Label(root.GetNode(), std::move(labelName), at::Fill(height * 1.1F, 0, 16, 0), kit::Strong(height * 0.58F))};
+            kit::Label(root.GetNode(), std::move(labelName), at::Fill(height * 1.1F, 0, 16, 0),
+                       kit::Strong(height * 0.58F))};
 }
 
 CurrencyParts CurrencyCard(Node& card, Color color, std::string nameField, std::string_view icon, int rank) {
@@ -57,7 +59,8 @@ CurrencyParts CurrencyCard(Node& card, Color color, std::string nameField, std::
     Face(card, kWideCard, color);
     Node& goods = Showcase(card, at::Left(148, -20, 270, 270));
     Image& picture = kit::Picture(goods, "iconImage", at::Fill());
-    if (rank >= kFirstSparklingRank) goods.AddChild("twinkles").Add<ParticleEffect>(Twinkles({220, 220})).playOnEnable = true;
+    if (rank >= kFirstSparklingRank)
+        goods.AddChild("twinkles").Add<ParticleEffect>(Twinkles({220, 220})).playOnEnable = true;
 
     Text& name = kit::Label(card, std::move(nameField), at::TopBand(-48, 56, 26), kit::Heading(38).Upper());
     Node& plate = Plate(card, "amount", at::Right(-134, 22, 216, 146));

@@ -11,6 +11,7 @@
 #include "progression/goals/GoalsChestButton.h"
 #include "services/account/Services.h"
 #include "services/analytics/Report.h"
+#include "shop/store/PanelShop.h"
 #include "ui/kit/PushButton.h"
 #include "ui/menu/HomeTiles.h"
 #include "ui/menu/MenuDirector.h"
@@ -131,7 +132,7 @@ void PanelMain::RefreshShopHighlight() {
     const bool hasFreeChest = Profile().freeChestAmount >= 1;
     if (!hasFreeChest && shopBack->color.a <= 0) return;
     shopBack->color.a = hasFreeChest ? 1 : 0;
-    // WIRE(PanelShop): if (PanelShop::IsIntantiate()) PanelShop::instance->alertIcons.front()->SetActive(hasFreeChest);
+    if (PanelShop::IsIntantiate()) PanelShop::instance->alertIcons.front()->SetActive(hasFreeChest);
 }
 
 void PanelMain::TestChest() {

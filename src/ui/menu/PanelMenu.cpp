@@ -13,6 +13,8 @@
 #include "services/ads/RewardedVideo.h"
 #include "services/analytics/Report.h"
 #include "shop/editor/PanelCustomPlayer.h"
+#include "shop/powerups/PanelPowerUps.h"
+#include "shop/store/PanelShop.h"
 #include "ui/bars/TopButtons.h"
 #include "ui/kit/Box.h"
 #include "ui/menu/MenuDirector.h"
@@ -63,10 +65,10 @@ void PanelMenu::OpenPanelMain(float unfadeDelay) {
     panelMain->Show(0);
     HideIfMade<PanelPrepareMatch>();
     HideIfMade<PanelCustomPlayer>();
-    // WIRE(PanelPowerUps): HideIfMade<PanelPowerUps>();
+    HideIfMade<PanelPowerUps>();
     // WIRE(PanelTeam): HideIfMade<PanelTeam>();
     HideIfMade<PanelCareer>();
-    // WIRE(PanelShop): HideIfMade<PanelShop>();
+    HideIfMade<PanelShop>();
     // WIRE(PanelRewards): HideIfMade<PanelRewards>();
 
     // WIRE(PanelEvents): only if (!PanelEvents::IsIntantiate() && !GameDirector::instance->isEventMatch)
@@ -92,7 +94,7 @@ void PanelMenu::OpenTeamPanel() {
 }
 
 void PanelMenu::OpenShopPanel() {
-    // WIRE(PanelShop): Open<PanelShop>();
+    Open<PanelShop>();
     PreloadRewardedVideo();
 }
 
@@ -112,7 +114,7 @@ void PanelMenu::OpenPrepareMatch() {
 }
 
 void PanelMenu::OpenPowerUpsPanel() {
-    // WIRE(PanelPowerUps): Open<PanelPowerUps>();
+    Open<PanelPowerUps>();
     PreloadRewardedVideo();
 }
 
