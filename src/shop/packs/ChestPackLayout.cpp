@@ -1,7 +1,6 @@
-#include "engine/render/ParticleEffect.h"
+#include "progression/chests/Celebration.h"
 #include "shop/packs/ChestPack.h"
 #include "shop/store/ShopKit.h"
-#include "ui/rewards/Celebration.h"
 
 namespace kolbrix {
 namespace {
@@ -24,12 +23,11 @@ void ChestPack::Build(ChestType kind) {
     chestType = kind;
     Node& card = GetNode();
     shopkit::Face(card, shopkit::kTallCard, ColorOf(kind));
-    Node& stage = shopkit::Showcase(card, at::Center(0, 138, 284, 284));
+    Node& stage = shopkit::Showcase(card, at::Center(0, 126, 270, 270));
     chestName = kit::Label(card, "chestName", at::TopBand(-66, 94, 20), kit::Heading(36).Upper().Wrapped());
     chestName->style.lineSpacing = 1.1F;
     BuildContents(stage, card, {0, -136}, 1);
-    if (kind == ChestType::Legendary)
-        stage.AddChild("twinkles").Add<ParticleEffect>(Twinkles({250, 250})).playOnEnable = true;
+    if (kind == ChestType::Legendary) celebration::Twinkles(stage, "twinkles", {250, 250}, 4);
 
     buyButton = shopkit::PriceButton(card, kButton).OnClick(this, &ChestPack::OnBuy);
     videoButton = shopkit::VideoButton(card, kButton).OnClick(this, &ChestPack::OnVideo);
@@ -52,7 +50,7 @@ void FreeChestPack::Build() {
 void TeamChestPack::Build() {
     ChestPack::Build(ChestType::Team);
     videosLeftText = VideoCount(*videoButton);
-    teamIcon = kit::Picture(GetNode(), "teamIcon", at::Center(0, 214, 116, 116));
+    teamIcon = kit::Picture(GetNode(), "teamIcon", at::Center(0, 204, 112, 112));
     const shopkit::TimerParts timer = shopkit::Timer(GetNode(), "timer", kTimer);
     timerImage = timer.ring;
     timeLeftText = timer.label;

@@ -1,11 +1,10 @@
 // The cards of gold, gems, power-ups and mixed packs, and their dialogs.
-#include "engine/render/ParticleEffect.h"
+#include "progression/chests/Celebration.h"
 #include "shop/packs/CoinPack.h"
 #include "shop/packs/GemPack.h"
 #include "shop/packs/OfferPack.h"
 #include "shop/packs/PowerUpPack.h"
 #include "shop/store/ShopKit.h"
-#include "ui/rewards/Celebration.h"
 #include "ui/rewards/Rewards.h"
 
 namespace kolbrix {
@@ -84,8 +83,7 @@ void PowerUpPack::Build(int id, int gems) {
     Node& card = GetNode();
     shopkit::Face(card, shopkit::kTallCard, PowerUpColor(id));
     powerUpIcon = kit::Picture(shopkit::Showcase(card, at::Center(0, 146, 284, 284)), "powerUpIcon", at::Fill(34));
-    powerUpVFXInstance = powerUpIcon->GetNode().AddChild("powerUpVFXInstance");
-    powerUpVFXInstance->Add<ParticleEffect>(Twinkles({240, 240})).playOnEnable = true;
+    powerUpVFXInstance = celebration::Twinkles(powerUpIcon->GetNode(), "powerUpVFXInstance", {240, 240}, 4).GetNode();
     powerUpName = kit::Label(card, "powerUpName", at::TopBand(-66, 94, 20), kit::Heading(36).Upper().Wrapped());
     powerUpName->style.lineSpacing = 1.1F;
 
@@ -120,8 +118,8 @@ void OfferPack::Build(const ShopData::Pack& pack) {
     Node& card = GetNode();
     shopkit::Face(card, shopkit::kLargeCard, isLegendary ? kGrandCard : kCoinCard);
     offerIcon =
-        kit::Picture(shopkit::Showcase(card, at::Center(-185, 118, 380, 380)), "offerIcon", at::Fill(), picture);
-    offerIcon->GetNode().AddChild("twinkles").Add<ParticleEffect>(Twinkles({340, 320})).playOnEnable = true;
+        kit::Picture(shopkit::Showcase(card, at::Center(-180, 110, 344, 344)), "offerIcon", at::Fill(), picture);
+    celebration::Twinkles(offerIcon->GetNode(), "twinkles", {340, 320}, 4);
     offerName = kit::Label(card, "offerName", at::TopBand(-60, 76, 40), kit::Heading(58).Upper());
 
     Node& plate = shopkit::Plate(card, "plate", at::Center(196, 112, 344, 300));

@@ -2,7 +2,7 @@
 #include "core/profile/PlayerManager.h"
 #include "shop/powerups/PanelPowerUps.h"
 #include "shop/store/ShopKit.h"
-#include "ui/rewards/Celebration.h"
+#include "ui/kit/PopIn.h"
 
 namespace kolbrix {
 namespace {
@@ -73,8 +73,8 @@ void PanelPowerUps::Build() {
     for (int id = 0; id < kPowerUpCount; ++id) {
         selectedPowerUps.emplace_back(equipped.Instantiate<ButtonPowerUpMenu>("selectedPowerUps"));
         notSelectedPowerUps.emplace_back(reserve.Instantiate<ButtonPowerUpMenu>("notSelectedPowerUps"));
-        PopInWhenShown(selectedPowerUps.back()->GetNode());
-        PopInWhenShown(notSelectedPowerUps.back()->GetNode());
+        kit::PopInWhenShown(selectedPowerUps.back()->GetNode());
+        kit::PopInWhenShown(notSelectedPowerUps.back()->GetNode());
     }
     BuildCoach(stage);
     SetActive(false);

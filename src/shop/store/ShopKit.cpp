@@ -1,7 +1,6 @@
 #include "shop/store/ShopKit.h"
 
-#include "engine/render/ParticleEffect.h"
-#include "ui/rewards/Celebration.h"
+#include "progression/chests/Celebration.h"
 
 namespace kolbrix::shopkit {
 
@@ -26,7 +25,7 @@ TileParts ShowcaseTile(Node& parent, Color color) {
 }
 
 Node& Plate(Node& parent, std::string name, const Box& box) {
-    return kit::Picture(parent, std::move(name), box, "Rounded", palette::kWell.WithAlpha(0.72F)).GetNode();
+    return kit::Picture(parent, std::move(name), box, "Rounded", Color::Hex(0x261C72, 0.93F)).GetNode();
 }
 
 PushButton& PriceButton(Node& parent, const Box& box, std::string_view icon) {
@@ -57,10 +56,9 @@ TimerParts Timer(Node& parent, std::string name, const Box& box, std::string lab
 CurrencyParts CurrencyCard(Node& card, Color color, std::string nameField, std::string_view icon, int rank) {
     constexpr int kFirstSparklingRank = 3;
     Face(card, kWideCard, color);
-    Node& goods = Showcase(card, at::Left(148, -20, 270, 270));
+    Node& goods = Showcase(card, at::Left(150, -24, 252, 252));
     Image& picture = kit::Picture(goods, "iconImage", at::Fill());
-    if (rank >= kFirstSparklingRank)
-        goods.AddChild("twinkles").Add<ParticleEffect>(Twinkles({220, 220})).playOnEnable = true;
+    if (rank >= kFirstSparklingRank) celebration::Twinkles(goods, "twinkles", {220, 220}, 4);
 
     Text& name = kit::Label(card, std::move(nameField), at::TopBand(-48, 56, 26), kit::Heading(38).Upper());
     Node& plate = Plate(card, "amount", at::Right(-134, 22, 216, 146));
