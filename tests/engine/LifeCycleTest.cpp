@@ -163,6 +163,23 @@ TEST_F(LifeCycleTest, ACastUsesTheListItBeganWithAndListeningEndsOnDisable) {
     EXPECT_THAT(Take(), ElementsAre("b heard", "c heard"));
 }
 
+TEST_F(LifeCycleTest, WhatHidesItselfWhileBeingEnabledIsLeftListeningToNothing) {
+    struct Shy : Probe {
+        using Probe::Probe;
+        void OnEnable() override {
+            if (std::exchange(hides, false)) SetActive(false);
+            Listen(Engine::Get().update, &Probe::Hear);
+        }
+        bool hides = true;
+    };
+    Shy& shy = scene->AddChild("shy").Add<Shy>(journal);
+    RunFrames(1);
+    EXPECT_THAT(Take(), IsEmpty());
+    shy.SetActive(true);
+    RunFrames(1);
+    EXPECT_THAT(Take(), ElementsAre("shy heard"));
+}
+
 TEST_F(LifeCycleTest, AnExceptionIsOneProblemAndTheFrameGoesOn) {
     Probe& probe = AddProbe("p");
     engine->update.Add(&probe, [] { throw std::runtime_error("every frame"); });

@@ -6,6 +6,15 @@
 #include "engine/scene/Scheduler.h"
 
 namespace kolbrix {
+namespace {
+
+void StopListening(const Component& listener, std::vector<Handle<EventBase>>& events) {
+    for (const Handle<EventBase>& event : std::exchange(events, {})) {
+        if (event) event->RemoveAll(&listener);
+    }
+}
+
+}  // namespace
 
 void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;
@@ -53,11 +62,11 @@ void Component::Refresh() {
     if (running_) {
         if (!started_) Service<Scenes>().QueueStart(*this);
         Engine::Survive([this] { OnEnable(); });
+        // It may have been switched off from within, and gone on to listen.
+        if (!running_) StopListening(*this, listenedTo_);
         return;
     }
-    for (const Handle<EventBase>& event : std::exchange(listenedTo_, {})) {
-        if (event) event->RemoveAll(this);
-    }
+    StopListening(*this, listenedTo_);
     Engine::Survive([this] { OnDisable(); });
 }
 
