@@ -56,6 +56,19 @@ TEST_F(EditorTest, TheLastChoiceSurvivesAKillAndANewItemsBadgeGoesWhenItIsTried)
     EXPECT_TRUE(PanelCustomPlayer::instance->picker->buttonItems[3]->selectedItemIcon->IsActive());
 }
 
+TEST_F(EditorTest, SelectingPutsTheOwnFootballerInPlayForGood) {
+    LaunchHome();
+    OpenEditor();
+    Tap("PanelCustomPlayer/selectButton");
+    EXPECT_FALSE(CanTap("PanelCustomPlayer/selectButton"));
+    Tap("PanelCustomPlayer/closeButton");
+    Wait(0.5);
+    EXPECT_THAT(TextOf("PanelMain/selectedPlayerName"), testing::StrCaseEq(Profile().customPlayer.Name));
+    LaunchHome();
+    EXPECT_EQ(Profile().selectedPlayer(), kCustomPlayerId);
+    EXPECT_EQ(Profile().selectedTeam, Profile().playerTeam());
+}
+
 TEST_F(EditorTest, OnlyAValidNameIsKeptHoweverTheDialogIsLeft) {
     LaunchHome();
     OpenEditor();

@@ -7,6 +7,7 @@
 #include "core/profile/PlayerManager.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/ui/Text.h"
+#include "match/tutorial/PanelTutorial.h"
 #include "shop/accessories/AccesoryManager.h"
 #include "shop/editor/ButtonItem.h"
 #include "shop/editor/LookPicker.h"
@@ -134,7 +135,7 @@ void PanelCustomPlayer::Hide() {
     if (IsActive()) {
         playerRender->SetActive(false);
         MenuDirector::instance->panelMenu->panelMain->SetupPlayer();
-        // WIRE(PanelTutorial): MenuDirector::instance->panelTutorial->ResetHelpers();
+        MenuDirector::instance->panelTutorial->ResetHelpers();
         picker->ClearMarks();
     }
     PanelTransitions::Hide();
