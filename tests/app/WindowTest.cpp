@@ -1,0 +1,94 @@
+// The real program in a real window, on a virtual display, played with the display's own mouse and keyboard.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/core.h>
+
+#include "core/profile/PlayerManager.h"
+#include "support/GameTest.h"
+
+namespace kolbrix {
+namespace {
+
+/// Each step is repeated until the game's log shows that it arrived, so a slow machine only makes the test longer.
+constexpr std::string_view kPlayer = R"sh(
+game=$1 data=$2 size=$3 crest=$4 confirm=$5
+"$game" --data-dir "$data" --size 840x360 2>"$data/log" &
+pid=$!
+deadline=$(($(date +%s) + 400))
+
+repeat_until() {
+    until eval "$1"; do
+        if [ "$(date +%s)" -gt $deadline ] || ! kill -0 $pid; then
+            echo "never came true: $1"
+            kill -KILL $pid
+            exit 1
+        fi
+        eval "$2"
+        sleep 0.3
+    done
+}
+logged() { grep -q "$1" "$data/log"; }
+click() { xdotool mousemove --window "$window" $1 click 1; }
+
+repeat_until 'logged "START_PHASE: SelectTeam"' :
+window=$(xdotool search --name '^Kolbrix$')
+xdotool windowmove "$window" 0 0 windowsize --sync "$window" $size windowfocus --sync "$window"
+repeat_until 'logged "START_PHASE: MatchMaking"' 'click "$crest"; sleep 0.3; click "$confirm"'
+repeat_until 'logged "START_PHASE: ShowMovementRight"' :
+repeat_until 'logged "START_PHASE: ShowMovementLeft"' 'xdotool keyup Right keydown Right sleep 1'
+
+# With no window manager there is no close button; the game takes this signal for the same request.
+kill -TERM $pid
+wait $pid
+)sh";
+
+class WindowTest : public GameTest {
+protected:
+    static std::string AsArgument(Vec2 point) { return fmt::format("'{:.0f} {:.0f}'", point.x, point.y); }
+
+    std::string ReadLog() const {
+        std::ostringstream log;
+        log << std::ifstream(dataFolder.Path() + "/log").rdbuf();
+        return log.str();
+    }
+};
+
+TEST_F(WindowTest, ItOpensResizesTakesClicksAndKeysAndClosesInGoodOrder) {
+    // A rehearsal with no window tells where things are once it has gone from 21:9 to 4:3.
+    const TemporaryFolder rehearsal;
+    const Vec2 resized(640, 480);
+    options.engine.dataFolder = rehearsal.Path();
+    options.engine.width = static_cast<int>(resized.x);
+    options.engine.height = static_cast<int>(resized.y);
+    Launch();
+    ASSERT_TRUE(WaitFor("teams/teamButton"));
+    Wait(2);
+    const Vec2 crest = game->FindTappable("teams/teamButton").value().rect.Center();
+    game->Tap(crest);
+    Wait(1);
+    const Vec2 confirm = game->FindTappable("selectButton").value().rect.Center();
+    game->Tap(confirm);
+    const std::string club = Profile().playerTeam();
+    ASSERT_FALSE(club.empty());
+    Kill();
+
+    const std::string script = rehearsal.Path() + "/play.sh";
+    std::ofstream(script) << kPlayer;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("kolbrix");
+    const std::string command = fmt::format(
+        "env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none xvfb-run -a sh '{}' '{}' '{}' {} {} {}",
+        script, program.string(), dataFolder.Path(), AsArgument(resized), AsArgument(crest), AsArgument(confirm));
+    ASSERT_EQ(std::system(command.c_str()), 0) << ReadLog();
+    EXPECT_THAT(ReadLog(), testing::Not(testing::HasSubstr("problem:")));
+
+    options.engine.dataFolder = dataFolder.Path();
+    Launch();
+    ASSERT_TRUE(game->WaitUntil([] { return PlayerManager::instance && Profile().IsReady(); }));
+    EXPECT_EQ(Profile().playerTeam(), club);
+}
+
+}  // namespace
+}  // namespace kolbrix
