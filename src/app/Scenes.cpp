@@ -29,6 +29,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/menu/MenuDirector.h"
 #include "ui/menu/PanelMenu.h"
+#include "ui/menu/TapVFX.h"
 #include "ui/panels/PanelCustomMessage.h"
 #include "ui/panels/PanelFade.h"
 #include "ui/panels/PanelNotifications.h"
@@ -109,6 +110,7 @@ void BuildMenuCanvas(Node& root, MenuDirector& director, GameDirector& gameDirec
     BuildRegistrationPanels(director);
     director.panelShowResources = root.Instantiate<PanelShowResources>("PanelShowResources");
     director.panelTutorial = root.Instantiate<PanelTutorial>("PanelTutorial");
+    root.Instantiate<TapVFX>("TapVFX");
     director.panelFade = root.Instantiate<PanelFade>("PanelFade");
     director.panelNotifications = root.Instantiate<PanelNotifications>("PanelNotifications");
 }

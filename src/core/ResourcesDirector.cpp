@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "core/data/ChestData.h"
+#include "core/data/ContentCheck.h"
 #include "engine/Engine.h"
+#include "engine/resources/Record.h"
 #include "engine/scene/Templates.h"
 
 namespace kolbrix {
@@ -32,6 +35,12 @@ Node* ResourcesDirector::LoadChestSlot(int id, Node& parent) {
 
 Node* ResourcesDirector::LoadChestOpen(int id, Node& parent) {
     return InstantiateIfThere(fmt::format("ChestToOpen/Chest_{:02}", id), parent);
+}
+
+ChestData ResourcesDirector::LoadChestData() {
+    ChestData chests;
+    Record::ReadAsset(ContentFile::kChests, chests);
+    return chests;
 }
 
 Sprite ResourcesDirector::LoadChestBase(Structs::ChestType chestType) {

@@ -9,6 +9,8 @@
 
 namespace kolbrix {
 
+struct ChestData;
+
 /// Owns the paths of the art that is picked by an identifier. Art that the game ships for every identifier is a problem
 /// when missing; the optional kinds just come back empty.
 class ResourcesDirector : public Singleton<ResourcesDirector> {
@@ -21,6 +23,9 @@ public:
     /// These two make a copy of the template under `parent`; null when there is none. `id` is a chest kind's number.
     static Node* LoadChestSlot(int id, Node& parent);
     static Node* LoadChestOpen(int id, Node& parent);
+
+    /// Read afresh, and unchecked. The game itself uses the copy that `GameInfoManager` holds.
+    static ChestData LoadChestData();
 
     /// Base and top share one box: the top over the base is the closed chest.
     static Sprite LoadChestBase(Structs::ChestType chestType);
