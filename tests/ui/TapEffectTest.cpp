@@ -25,7 +25,8 @@ TEST_F(TapEffectTest, ATapOnTheMenuSparklesWhereItLandsButADragOrATapInAMatchDoe
     Wait(0.07);
     Shot("tap");
 
-    MenuDirector::instance->StartMatch(0, false, -1, -1);
+    Profile().PrepareMatch();
+    MenuDirector::instance->StartMatch(0, /*isEvent=*/false, -1, -1);
     Wait(1);
     game->Tap(sky);
     EXPECT_FALSE(burst.IsPlaying());
