@@ -122,7 +122,7 @@ TEST_F(StartUpOverTlsTest, ANewGuestRegistersAndComesBackQuicklyAndHearsOnceOfAN
 }
 
 TEST_F(StartUpOverTlsTest, AGuestSignsOnIsKnownAtTheNextStartAndSignsOut) {
-    LaunchHome([] { Profile().SetGold(4321); });
+    LaunchHome([] { Profile().SetCups(43); });
     StartAgain();
     ASSERT_TRUE(ReachesMenu());
     Wait(0.5);
@@ -138,12 +138,12 @@ TEST_F(StartUpOverTlsTest, AGuestSignsOnIsKnownAtTheNextStartAndSignsOut) {
     Shot("welcome-gift");
     EXPECT_FALSE(IsShown("SignOnSheet") || IsShown("panelRegistro"));
     ExpectRequests({"POST .*/fan/user/sso-login"});
-    EXPECT_EQ(JsonView::Parse(server.league.fans.SavedGame())["gold"].Int(), 4321);
+    EXPECT_EQ(JsonView::Parse(server.league.fans.SavedGame())["cups"].Int(), 43);
 
     StartAgain();
     ASSERT_TRUE(ReachesMenu());
     EXPECT_FALSE(IsShown("panelRegistro"));
-    EXPECT_EQ(Profile().gold(), 4321);
+    EXPECT_EQ(Profile().cups(), 43);
 
     LaunchHome();
     Tap("settingsButton");
@@ -165,14 +165,14 @@ TEST_F(StartUpTest, ASignOnBringsTheAccountsProgressOntoTheOpenMenu) {
         ASSERT_TRUE(WaitFor("panelRegalo"));
         Wait(2);
     };
-    LaunchHome([] { Profile().SetGold(4321); });
+    LaunchHome([] { Profile().SetCups(43); });
     signOn();
     Services::instance->CerrarSesionPost();
     ASSERT_TRUE(game->WaitUntil([this] { return game->engine.quitRequested; }));
 
-    LaunchHome([] { Profile().SetGold(7); });
+    LaunchHome([] { Profile().SetCups(7); });
     signOn();
-    EXPECT_EQ(Counter("gold"), 4321);
+    EXPECT_EQ(Counter("cups"), 43);
     Tap("panelRegalo/collectButton");
     Wait(1);
     Shot("after-gift");
@@ -215,7 +215,7 @@ protected:
 
 TEST_P(TroubledStartUpTest, TheMenuOpensOnTheLocalSaveWhicheverStepIsHit) {
     constexpr double kLongestStart = 50;
-    LaunchHome([] { Profile().SetGold(4321); });
+    LaunchHome([] { Profile().SetCups(43); });
     for (std::size_t step = 0; step < kFirstStart.size(); ++step) {
         SCOPED_TRACE(kFirstStart[step]);
         // A guest whom the league has yet to meet makes every request there is.
@@ -224,7 +224,7 @@ TEST_P(TroubledStartUpTest, TheMenuOpensOnTheLocalSaveWhicheverStepIsHit) {
         StartWith([&] { TroubleFrom(step); });
         ASSERT_TRUE(ReachesMenu(kLongestStart));
         EXPECT_THAT(troubled, testing::MatchesRegex(kFirstStart[step]));
-        EXPECT_EQ(Profile().gold(), 4321);
+        EXPECT_EQ(Profile().cups(), 43);
         EXPECT_FALSE(Services::instance->registrado);
         if (GetParam().isNoticed) {
             EXPECT_EQ(Backend().QXBOKAnalytics, step < kFanAccountSteps);
@@ -284,6 +284,9 @@ TEST_F(StartUpTest, AFavouriteClubThatLeftTheFirstDivisionIsChosenAgain) {
     StartAgain();
     ASSERT_TRUE(ReachesMenu());
     EXPECT_EQ(Profile().selectedPlayer(), kCustomPlayerId);
+    EXPECT_TRUE(WaitFor("PanelTutorial"));
+    Wait(1);
+    Shot("relegated");
 }
 
 TEST_F(StartUpTest, TheRegistrationSceneLeadsToTheMenuEitherWay) {
