@@ -377,6 +377,31 @@ TEST_F(ShopJourneyTest, ASlowStoreFreesTheScreenAndItsGoodsArriveWithTheShopClos
     EXPECT_EQ(Profile().gems(), 900);
 }
 
+TEST_F(ShopJourneyTest, BuyingAgainWhatTheStoreStillHoldsDeliversItOnce) {
+    Enter("Gems");
+    Store().paying.outcome = Conduct::Stalls;
+    Pay("itemGemList/buyButton");
+    Store().paying.outcome = Conduct::Works;
+    Wait(30);
+    Tap("itemGemList/buyButton");
+    Wait(0.5);
+    EXPECT_FALSE(IsShown("StoreSheet/buy") || IsBlocked());
+    ExpectWallet(1000, 180);
+    EXPECT_THAT(Store().Unconfirmed(), IsEmpty());
+}
+
+TEST_F(ShopJourneyTest, APackPaidJustBeforeAKillIsHandedOverAfterTheWholeStartUp) {
+    Enter("Packs");
+    Store().paying.outcome = Conduct::Stalls;
+    Pay("OfferPack/buyButton", 1);
+    Launch();
+    ASSERT_TRUE(WaitFor("PanelOpenChest"));
+    Wait(5);
+    Shot("shop-owed-at-start");
+    EXPECT_EQ(CollectAllChests(), 3);
+    EXPECT_EQ(Profile().gems(), 900);
+}
+
 TEST_F(ShopJourneyTest, APackPaysItsCurrenciesAndThenOpensItsChestsInTurn) {
     Enter("Packs");
     Pay("OfferPack/buyButton");

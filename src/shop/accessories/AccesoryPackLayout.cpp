@@ -9,6 +9,7 @@ void AccesoryPack::Build(int slot) {
                                  Color::Hex(0xFF6B7D), Color::Hex(0xFFB52E), Color::Hex(0x3FA9FF)};
     Node& card = GetNode();
     shopkit::Face(card, shopkit::kWideCard, kColors.at(static_cast<std::size_t>(slot)));
+    kit::TapArea(card, "cardButton", at::Fill()).OnClick(this, &AccesoryPack::OnClick);
     preview = shopkit::Showcase(card, at::Left(148, 0, 270, 270)).Instantiate<AccesoryPreview>("preview", 232.0F);
     preview->GetNode().position.y = -8;
 

@@ -82,6 +82,7 @@ void PowerUpPack::Build(int id, int gems) {
     cost = gems;
     Node& card = GetNode();
     shopkit::Face(card, shopkit::kTallCard, PowerUpColor(id));
+    kit::TapArea(card, "cardButton", at::Fill()).OnClick(this, &PowerUpPack::OnClick);
     powerUpIcon = kit::Picture(shopkit::Showcase(card, at::Center(0, 146, 284, 284)), "powerUpIcon", at::Fill(34));
     powerUpVFXInstance = celebration::Twinkles(powerUpIcon->GetNode(), "powerUpVFXInstance", {240, 240}, 4).GetNode();
     powerUpName = kit::Label(card, "powerUpName", at::TopBand(-66, 94, 20), kit::Heading(36).Upper().Wrapped());
