@@ -30,7 +30,9 @@ namespace {
 
 template <class Panel>
 void RegisterPanel() {
-    Service<Templates>().Register<Panel>(Panel::ResourcePath());
+    // Copied, because g++ 12 at -O2 takes a move of this text for an overrun of its buffer.
+    const std::string path = Panel::ResourcePath();
+    Service<Templates>().Register<Panel>(path);
 }
 
 void RegisterChests() {
