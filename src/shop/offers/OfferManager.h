@@ -7,7 +7,7 @@ namespace kolbrix {
 
 class Record;
 
-/// Moves the special offers' dates on: once at the start, and when one is bought. It lasts the whole run.
+/// Knows which special offers are on sale, and moves their dates on. It lasts the whole run.
 class OfferManager : public Singleton<OfferManager> {
 public:
     /// One line of a pack's contents.
@@ -18,6 +18,9 @@ public:
         void Fields(Record& record);
     };
 
+    static bool IsOnSale(Structs::OfferTypes offerType);
+    /// Starts the successors of the express offer and of the star's, if their time is over.
+    static void ExpireOffers();
     /// Takes the offer off sale or draws the next one, saves, and casts the profile's `offersChanged`.
     static void OfferBought(Structs::OfferTypes offerType);
 
@@ -26,7 +29,7 @@ protected:
     void Start() override;
 
 private:
-    Routine ExpireOffers();
+    Routine ExpireAtStart();
 };
 
 }  // namespace kolbrix
