@@ -4,7 +4,6 @@
 #include "services/purchases/PurchaseManager.h"
 #include "shop/offers/HandOut.h"
 #include "shop/packs/GemPack.h"
-#include "ui/kit/PushButton.h"
 #include "ui/menu/MenuDirector.h"
 #include "ui/panels/ShowPanelManager.h"
 

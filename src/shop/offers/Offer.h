@@ -6,13 +6,11 @@
 #include "core/data/Structs.h"
 #include "engine/animation/Tween.h"
 #include "platform/Store.h"
+#include "ui/kit/PushButton.h"
 
 namespace kolbrix {
 
 class ChestPicture;
-class Image;
-class PushButton;
-class Text;
 struct PurchaseReceiptInfo;
 
 /// One card of the offers screen, which owns it. A card only asks for a purchase and celebrates it: the goods go
@@ -41,7 +39,6 @@ public:
     Handle<Text> oldCost;
     Handle<Node> barOldCost;
     Handle<PushButton> buyButton;
-    Handle<Text> finalCost;
     Handle<Node> timerObject;
     Handle<Text> timeLeftText;
     Handle<Image> timerImage;
@@ -52,7 +49,8 @@ public:
     Handle<Image> gradientMiddle;
     Handle<Image> gradientCircle;
 
-    // Null on a card that has no such product.
+    // Null on a card that has no such thing.
+    Handle<Text> finalCost;
     Handle<Text> amountGold;
     Handle<Text> amountGems;
     Handle<Text> amountChest;
@@ -84,7 +82,7 @@ protected:
     static void ShowAmount(Text& label, int amount);
     void ShowChests(Structs::ChestType chestType, int count);
 
-    // The layout. A kind calls `BuildCard` first, and then adds its products from left to right.
+    // The layout. A kind calls `BuildCard` first, then adds its products from left to right, and its button.
     /// Answers the stage at the left, for the kind's picture.
     Node& BuildCard(Structs::OfferTypes type, std::string productId, std::string_view pitchKey);
     static void AddPicture(Node& stage, std::string_view sprite);
@@ -101,6 +99,9 @@ protected:
     ChestBox AddChestBox(const std::string& suffix);
     /// The card's one box of chests, whose button tells what they hold.
     void AddChests();
+    void AddButton(ButtonLook look, std::string_view key, std::string_view icon = {});
+    /// Says "Buy" until the store has named a price.
+    void AddStoreButton();
 
 private:
     void AddListeners();

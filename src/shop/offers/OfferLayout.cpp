@@ -73,16 +73,22 @@ void Offer::BuildPrice() {
     barOldCost = kit::Picture(price, "barOldCost", at::Center(-378, 4, 220, 60), "OfferStrike").GetNode();
     barOldCost->SetActive(false);
 
-    Node& breathing = kit::Group(price, "breathing");
-    kit::Pulse(breathing, 1.035F);
-    buyButton = kit::Button(breathing, "buyButton", at::Size(480, 132), ButtonLook::Ok, "Shop_Buy");
-    buyButton->OnClick(this, &Offer::OnBuyButton);
-    finalCost = buyButton->label;
-    finalCost->GetNode().name = "finalCost";
-
     discountBack = kit::Picture(card, "discountBack", at::TopRight(-70, -84, 230, 230), "Starburst").GetNode();
     discountBack->rotation = -12;
     discountText = kit::Label(*discountBack, "discountText", at::Center(0, 4, 160, 76), kit::Heading(58).Upper());
+}
+
+void Offer::AddButton(ButtonLook look, std::string_view key, std::string_view icon) {
+    // The pop-in scales the button itself.
+    Node& breathing = kit::Group(GetNode(), "breathing", at::Center(kDealX, kPriceY, 0, 0));
+    kit::Pulse(breathing, 1.035F);
+    buyButton = kit::Button(breathing, "buyButton", at::Size(icon.empty() ? 480 : 660, 132), look, key, icon);
+}
+
+void Offer::AddStoreButton() {
+    AddButton(ButtonLook::Ok, "Shop_Buy");
+    finalCost = buyButton->OnClick(this, &Offer::OnBuyButton).label;
+    finalCost->GetNode().name = "finalCost";
 }
 
 void Offer::AddPicture(Node& stage, std::string_view sprite) {
@@ -135,6 +141,7 @@ void OfferDiscounted::BuildProducts() {
     amountGold = AddGold("amountGold");
     amountGems = AddGems("amountGems");
     AddChests();
+    AddStoreButton();
 }
 
 void OfferExpress::Build() {
@@ -153,9 +160,7 @@ void OfferVideo::BuildVideoButton(std::string placement, OfferGoods (*goods)()) 
     placement_ = std::move(placement);
     goods_ = goods;
     discountText->SetKey("Button_Ad");
-    Node& place = *buyButton->GetNode().Parent();
-    buyButton->DestroyNode();
-    buyButton = kit::Button(place, "buyButton", at::Size(560, 132), ButtonLook::Free, "Offer_Watch", "IconVideo");
+    AddButton(ButtonLook::Free, "Offer_Watch", "IconVideo");
     buyButton->OnClick(this, &OfferVideo::OnClickVideo);
 }
 
@@ -226,6 +231,7 @@ void OfferWeekend::Build() {
     const ChestBox second = AddChestBox("2");
     amountChest2 = second.amount;
     buttonInfo2 = second.info;
+    AddStoreButton();
 }
 
 }  // namespace kolbrix
