@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
+#include "shop/offers/OfferKinds.h"
 #include "shop/store/ShopData.h"
 
 namespace kolbrix {
@@ -12,6 +13,7 @@ void LaunchGame(Engine& engine, const std::string& scene) {
     RegisterTemplates();
     RegisterScenes();
     RegisterShopProducts();
+    RegisterOfferProducts();
     OpenFirstScene(engine.Service<Scenes>(), scene);
 }
 

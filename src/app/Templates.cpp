@@ -13,6 +13,7 @@
 #include "shop/editor/PanelCustomPlayer.h"
 #include "ui/account/PanelLegalConditions.h"
 #include "ui/account/PanelPrivacyPolicy.h"
+#include "shop/offers/PanelOffers.h"
 #include "shop/packs/ChestPack.h"
 #include "shop/powerups/PanelPowerUps.h"
 #include "shop/store/PanelShop.h"
@@ -70,6 +71,7 @@ void RegisterTemplates() {
     // Shop.
     RegisterPanel<PanelCustomPlayer>();
     RegisterPanel<PanelShop>();
+    RegisterPanel<PanelOffers>();
     RegisterPanel<PanelFreeChests>();
     RegisterPanel<PanelPowerUps>();
 }

@@ -8,11 +8,13 @@
 #include "core/profile/SaveTogether.h"
 #include "engine/Engine.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/Localization.h"
 #include "progression/chests/PanelOpenChest.h"
 #include "services/analytics/Report.h"
 #include "services/purchases/PurchaseGrants.h"
 #include "services/purchases/PurchaseManager.h"
 #include "ui/menu/MenuDirector.h"
+#include "ui/panels/PanelNotifications.h"
 #include "ui/rewards/Rewards.h"
 
 namespace kolbrix {
@@ -70,6 +72,12 @@ void PayIn(const OfferGoods& goods, std::optional<Structs::OfferTypes> bought) {
     if (bought) OfferManager::OfferBought(*bought);
 }
 
+void WelcomeFootballer(int idCard) {
+    const PlayerInfo* footballer = GameInfo().kolbrixData->GetPlayer(idCard);
+    if (!footballer) return;
+    MenuDirector::instance->panelNotifications->ShowNotification(Tr("Offer_Joined", "#", footballer->Name));
+}
+
 bool IsAChestOpen() {
     return PanelOpenChest::IsIntantiate() &&
            PanelOpenChest::instance->chestOpenState != Structs::ChestOpenState::FinishResume;
@@ -91,19 +99,19 @@ void OfferGoods::Line::Fields(Record& record) {
     FIELD(chestsOpened);
 }
 
-OfferGoods& OfferGoods::AddGold(int amount) {
+OfferGoods& OfferGoods::GiveGold(int amount) {
     return AddLine(*this, {{RewardType::Gold, amount}});
 }
 
-OfferGoods& OfferGoods::AddGems(int amount) {
+OfferGoods& OfferGoods::GiveGems(int amount) {
     return AddLine(*this, {{RewardType::Gems, amount}});
 }
 
-OfferGoods& OfferGoods::AddCards(int idCard, int amount) {
+OfferGoods& OfferGoods::GiveCards(int idCard, int amount) {
     return AddLine(*this, {{RewardType::Player, amount}, idCard});
 }
 
-OfferGoods& OfferGoods::AddChests(ChestType chestType, int count, std::string teamId) {
+OfferGoods& OfferGoods::GiveChests(ChestType chestType, int count, std::string teamId) {
     return AddLine(*this, {{RewardType::FreeChest, count}, 0, ToInt(chestType), std::move(teamId)});
 }
 
@@ -139,7 +147,7 @@ bool HandOut::IsBusy() {
 void HandOut::Present(Vec2 origin) {
     if (!instance || !IsBusy() || instance->presenting_.IsRunning()) return;
     instance->origin_ = origin;
-    instance->presenting_ = instance->StartRoutine(instance->PresentAll());
+    instance->presenting_ = instance->StartRoutine(instance->GiveProductsRoutine());
 }
 
 void HandOut::OnEnable() {
@@ -151,7 +159,7 @@ void HandOut::PresentSoon() {
     Invoke(0, [] { Present({0, 0}); });
 }
 
-Routine HandOut::PresentAll() {
+Routine HandOut::GiveProductsRoutine() {
     while (IsBusy()) {
         // Never over a match. And before the tutorial's end any chest would come out as the tutorial's.
         while (!MenuRoot().IsActive() || !Profile().tutorialDone) co_await NextFrame();
@@ -160,7 +168,7 @@ Routine HandOut::PresentAll() {
             for (int opened = line.chestsOpened; line.Chest() && opened < line.reward; ++opened) {
                 while (IsAChestOpen()) co_await NextFrame();
                 OpenChest(goods, line);
-                while (!nextReward) co_await NextFrame();
+                while (!CanContinue()) co_await NextFrame();
             }
             FinishLine(goods, line);
         }
@@ -178,13 +186,14 @@ void HandOut::OpenChest(const OfferGoods& goods, const OfferGoods::Line& line) {
     SaveTogether([&] {
         ChangeOwed([](Owed& owed) { ++owed.front().lines.front().chestsOpened; });
         PanelOpenChest::instance->ShowChest(chestType, isForShopTeam ? Profile().shopTeamChest : line.teamId,
-                                            Guard([this] { nextReward = true; }));
+                                            Guard([this] { CanNextReward(); }));
     });
     if (goods.reportsEachChest) ReportRewardObtained(NameOf(chestType), 1, goods.sourceId);
 }
 
 void HandOut::FinishLine(const OfferGoods& goods, const OfferGoods::Line& line) const {
     ChangeOwed([](Owed& owed) { owed.front().lines.erase(owed.front().lines.begin()); });
+    if (line.rewardType == RewardType::Player) WelcomeFootballer(line.idCard);
     const bool isCurrency = line.rewardType == RewardType::Gold || line.rewardType == RewardType::Gems;
     if (isCurrency) {
         const std::optional<int> icons = goods.showAmount > 0 ? std::optional(goods.showAmount) : std::nullopt;

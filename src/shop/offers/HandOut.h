@@ -33,10 +33,10 @@ struct OfferGoods {
     bool reportsEachChest = true;
 
     // An amount of 0 or less adds no line.
-    OfferGoods& AddGold(int amount);
-    OfferGoods& AddGems(int amount);
-    OfferGoods& AddCards(int idCard, int amount);
-    OfferGoods& AddChests(Structs::ChestType chestType, int count, std::string teamId = {});
+    OfferGoods& GiveGold(int amount);
+    OfferGoods& GiveGems(int amount);
+    OfferGoods& GiveCards(int idCard, int amount);
+    OfferGoods& GiveChests(Structs::ChestType chestType, int count, std::string teamId = {});
 
     void Fields(Record& record);
 };
@@ -68,9 +68,11 @@ protected:
 
 private:
     void PresentSoon();
-    Routine PresentAll();
+    Routine GiveProductsRoutine();
     void OpenChest(const OfferGoods& goods, const OfferGoods::Line& line);
     void FinishLine(const OfferGoods& goods, const OfferGoods::Line& line) const;
+    void CanNextReward() { nextReward = true; }
+    bool CanContinue() const { return nextReward; }
 
     Task presenting_;
     Vec2 origin_{0, 0};

@@ -1,6 +1,7 @@
 #include "shop/store/PurchaseDirector.h"
 
 #include "services/purchases/PurchaseManager.h"
+#include "shop/offers/PanelOffers.h"
 #include "shop/packs/GemPack.h"
 #include "shop/store/PanelShop.h"
 
@@ -20,7 +21,7 @@ void PurchaseDirector::SetupPurchases() {
     if (PanelShop::IsIntantiate()) {
         for (const Handle<GemPack>& card : PanelShop::instance->itemGemList) card->Setup();
     }
-    // WIRE(PanelOffers): if (PanelOffers::IsIntantiate()) PanelOffers::instance->Setup();
+    if (PanelOffers::IsIntantiate()) PanelOffers::instance->Setup();
     PurchaseManager::instance->ReadyListeners();
 }
 

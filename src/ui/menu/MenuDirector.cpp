@@ -15,6 +15,8 @@
 #include "services/account/Services.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/Report.h"
+#include "shop/offers/OfferKinds.h"
+#include "shop/offers/PanelOffers.h"
 #include "ui/menu/PanelMenu.h"
 #include "ui/menu/PanelPrepareMatch.h"
 #include "ui/panels/PanelNotifications.h"
@@ -102,7 +104,8 @@ void MenuDirector::ReturnToMenu(float unfadeDelay) const {
 void MenuDirector::CerrarRegistro() {
     panelRegistro->SetActive(false);
     panelMenu->OpenOfferPanel();
-    // WIRE(PanelOffers): OnClickOffer(CharacterPack); offerCharacter->Setup(true); offerCharacter->DameJugador();
+    PanelOffers::instance->Feature(Structs::OfferTypes::CharacterPack);
+    PanelOffers::instance->offerCharacter->DameJugador();
     panelRegalo->SetActive(true);
     const std::string& club = Profile().playerTeam();
     jugador->sprite = club == "RMA" ? spriteRMA : club == "BAR" ? spriteBAR : otro;

@@ -13,6 +13,7 @@
 #include "services/ads/RewardedVideo.h"
 #include "services/analytics/Report.h"
 #include "shop/editor/PanelCustomPlayer.h"
+#include "shop/offers/PanelOffers.h"
 #include "shop/powerups/PanelPowerUps.h"
 #include "shop/store/PanelShop.h"
 #include "ui/bars/TopButtons.h"
@@ -119,7 +120,7 @@ void PanelMenu::OpenPowerUpsPanel() {
 }
 
 void PanelMenu::OpenOfferPanel() {
-    // WIRE(PanelOffers): Open<PanelOffers>();
+    Open<PanelOffers>();
     PreloadRewardedVideo();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/popups/PopUpManager.h"
 
 #include "core/profile/Managers.h"
+#include "shop/offers/PanelOffers.h"
 #include "ui/menu/MenuDirector.h"
 #include "ui/menu/PanelMain.h"
 #include "ui/menu/PanelMenu.h"
@@ -56,9 +57,9 @@ std::optional<OfferTypes> OfferFor(PopUpTurn turn) {
     }
 }
 
-void ShowOffer([[maybe_unused]] OfferTypes offer) {
+void ShowOffer(OfferTypes offer) {
     MenuDirector::instance->panelMenu->OpenOfferPanel();
-    // WIRE(PanelOffers): OnClickOffer(offer), then DoPopIn() of that offer's card
+    PanelOffers::instance->Feature(offer);
 }
 
 }  // namespace
