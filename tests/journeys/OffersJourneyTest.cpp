@@ -1,34 +1,27 @@
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
+#include "core/data/ChestData.h"
 #include "core/data/GameInfoManager.h"
 #include "core/data/KolbrixData.h"
-#include "core/profile/ChestManager.h"
 #include "engine/storage/Preferences.h"
-#include "platform/Platform.h"
-#include "platform/standins/StandIns.h"
+#include "engine/text/Localization.h"
 #include "services/purchases/PurchaseManager.h"
 #include "shop/offers/HandOut.h"
 #include "shop/offers/OfferKinds.h"
 #include "shop/offers/PanelOffers.h"
-#include "support/Chests.h"
-#include "support/HomeTest.h"
+#include "support/ShopTest.h"
 #include "ui/menu/MenuDirector.h"
-#include "ui/popups/PopUpManager.h"
 
 namespace kolbrix {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-using Texts = std::vector<std::string>;
 
+constexpr const char* kBuy = "PanelOffers/buyButton";
 constexpr double kHour = 60 * 60;
 /// The second in the rotation of the player's club.
 constexpr int kSuvi = 152;
 
-class OffersJourneyTest : public HomeTest {
+class OffersJourneyTest : public ShopTest {
 protected:
     /// Chests then hold one coin each, so that the wallet tells how many were opened.
     void Relaunch(const Action& adjust = {}) {
@@ -48,17 +41,6 @@ protected:
         if (!card.empty()) Tap(card + "Button");
     }
 
-    void Pay() {
-        Tap("PanelOffers/buyButton");
-        Tap("StoreSheet/buy");
-    }
-
-    void Watch() {
-        Tap("PanelOffers/buyButton");
-        Wait(4);
-        if (CanTap("AdCard/close")) Tap("AdCard/close");
-    }
-
     void CollectChests(int count) {
         for (int i = 0; i < count; ++i) ASSERT_TRUE(CollectChest(*game)) << "chest " << i;
         Wait(3);
@@ -70,32 +52,26 @@ protected:
         Wait(Driver::kFrame);
     }
 
-    Texts Tabs() {
-        Texts tabs;
+    Lines Tabs() {
+        Lines tabs;
         for (const std::string kind : {"Express", "Welcome", "Character", "Legendary", "Team"}) {
             if (IsShown("offer" + kind + "Button")) tabs.push_back(kind);
         }
         return tabs;
     }
 
-    /// What analytics has heard of offers so far.
-    Texts Reported() {
-        Texts reported;
-        std::ifstream log(dataFolder.Path() + "/analytics/game.jsonl");
-        for (std::string line; std::getline(log, line);) {
-            const nlohmann::json params = nlohmann::json::parse(line).at("params");
-            const std::string source = params.value("source_id", "");
-            if (params.contains("offer_id")) reported.push_back("bought " + params.value("offer_id", ""));
-            if (!source.starts_with("OFFER_")) continue;
-            const std::string kind = params.value("reward_type", params.value("virtual_currency_name", ""));
-            reported.push_back(source + " " + kind + " " + params.at("reward_amount").dump());
+    /// What analytics has heard of offers since the last call, without the events' names.
+    static Lines Reported() {
+        Lines reported;
+        for (const std::string& line : TakeSales()) {
+            const bool isOfOffer = line.starts_with("offer_bought") || line.find("OFFER_") != std::string::npos;
+            if (isOfOffer) reported.push_back(line.substr(line.find(' ') + 1));
         }
         return reported;
     }
 
     static std::pair<int, int> Wallet() { return {Profile().gold(), Profile().gems()}; }
     static CardPlayer& Card(int idCard) { return *Profile().cardsManager->GetPlayerCard(idCard); }
-    static StandInStore& Store() { return Platform::Get().standIns->store; }
     static int UnlockTokens(int idCard) {
         return GameInfo().economySettings->GetUpgradeCards(0, GameInfo().kolbrixData->GetPlayer(idCard)->Rarity());
     }
@@ -110,21 +86,21 @@ TEST_F(OffersJourneyTest, BuyingTheExpressOfferBringsTheWelcomeOffer) {
     EXPECT_EQ(TextOf("offerExpress/finalCost"), "1.99 €");
     EXPECT_EQ(TextOf("offerExpress/oldCost"), "9.95 €");
 
-    Pay();
+    Pay(kBuy);
     CollectChests(2);
     EXPECT_EQ(Wallet(), std::pair(3002, 250));
-    EXPECT_THAT(Reported(),
-                ElementsAre("OFFER_offer_express SoftCurrency 2000", "OFFER_offer_express HardCurrency 150",
-                            "OFFER_offer_express Team 1", "OFFER_offer_express Team 1", "bought offer_express"));
+    EXPECT_THAT(Reported(), ElementsAre("SoftCurrency 2000 OFFER_offer_express", "HardCurrency 150 OFFER_offer_express",
+                                        "Team 1 OFFER_offer_express", "Team 1 OFFER_offer_express", "offer_express"));
     EXPECT_THAT(Tabs(), ElementsAre("Welcome", "Character", "Legendary", "Team"));
     Shot("offer-welcome");
 
-    Pay();
+    Pay(kBuy);
     CollectChests(2);
     EXPECT_EQ(Wallet(), std::pair(8004, 650));
     EXPECT_EQ(Counter("gems"), 650);
-    EXPECT_THAT(Reported(), testing::IsSupersetOf({"OFFER_offer_welcome SoftCurrency 5000",
-                                                   "OFFER_offer_welcome Legendary 1", "bought offer_welcome"}));
+    EXPECT_THAT(Reported(),
+                ElementsAre("SoftCurrency 5000 OFFER_offer_welcome", "HardCurrency 400 OFFER_offer_welcome",
+                            "Legendary 1 OFFER_offer_welcome", "Legendary 1 OFFER_offer_welcome", "offer_welcome"));
     EXPECT_THAT(Tabs(), ElementsAre("Character", "Legendary", "Team"));
 }
 
@@ -139,12 +115,12 @@ TEST_F(OffersJourneyTest, AVideoSignsTheStarWithJustTheMissingTokens) {
     EXPECT_EQ(TextOf("offerCharacter/playerName"), "Suvi Okarel");
     EXPECT_EQ(TextOf("offerCharacter/amountPlayer"), "x1");
 
-    Watch();
+    Watch(kBuy);
     CollectChests(1);
     EXPECT_TRUE(Card(kSuvi).owned);
     EXPECT_EQ(Card(kSuvi).tokens, UnlockTokens(kSuvi));
     EXPECT_EQ(Wallet(), std::pair(1001, 100));
-    EXPECT_THAT(Reported(), ElementsAre("OFFER_Suvi Okarel Team 1", "bought offer_character"));
+    EXPECT_THAT(Reported(), ElementsAre("Team 1 OFFER_Suvi Okarel", "offer_character"));
 
     Skip(100 * kHour);
     Relaunch();
@@ -163,17 +139,17 @@ TEST_F(OffersJourneyTest, TheLegendaryOfferNeedsAWholeVideoAndReturnsAtMidnight)
     EXPECT_EQ(TextOf("chestInfo1/chestName"), Tr("Reward_ChestLegendary"));
     Tap("PanelInfoOffer/closeButton");
 
-    Tap("PanelOffers/buyButton");
+    Tap(kBuy);
     Tap("AdCard/close");
     Wait(4);
     EXPECT_EQ(Wallet(), std::pair(1000, 100));
 
-    Watch();
+    Watch(kBuy);
     CollectChests(1);
     EXPECT_EQ(Wallet(), std::pair(1301, 110));
     EXPECT_THAT(Reported(),
-                ElementsAre("OFFER_offer_legendary SoftCurrency 300", "OFFER_offer_legendary HardCurrency 10",
-                            "OFFER_offer_legendary Legendary 1", "bought offer_legendary"));
+                ElementsAre("SoftCurrency 300 OFFER_offer_legendary", "HardCurrency 10 OFFER_offer_legendary",
+                            "Legendary 1 OFFER_offer_legendary", "offer_legendary"));
     EXPECT_FALSE(IsShown("offerLegendaryButton"));
 
     Tap("PanelOffers/closeButton");
@@ -188,10 +164,10 @@ TEST_F(OffersJourneyTest, TheTeamOfferUnlocksItsFootballerAndDrawsAnother) {
     Wait(1);
     Shot("offer-team");
     EXPECT_EQ(TextOf("offerTeam/amountGold"), "x10");
-    Watch();
+    Watch(kBuy);
     EXPECT_TRUE(Card(kSuvi).owned);
     EXPECT_EQ(Wallet(), std::pair(1000, 110));
-    EXPECT_THAT(Reported(), ElementsAre("OFFER_TEAM HardCurrency 10", "bought offer_team"));
+    EXPECT_THAT(Reported(), ElementsAre("HardCurrency 10 OFFER_TEAM", "offer_team"));
 
     // The next one comes out of a chest, with cards to spare, before the offer is taken.
     const int next = Profile().playerTeamOffer;
@@ -201,7 +177,7 @@ TEST_F(OffersJourneyTest, TheTeamOfferUnlocksItsFootballerAndDrawsAnother) {
     Tap("PanelOffers/closeButton");
     Open("offerTeam");
     EXPECT_EQ(TextOf("offerTeam/amountPlayer"), "x0");
-    Watch();
+    Watch(kBuy);
     EXPECT_EQ(Card(next).tokens, held);
     EXPECT_EQ(Wallet(), std::pair(1000, 120));
 }
@@ -265,20 +241,20 @@ TEST_F(OffersJourneyTest, APurchaseThatDoesNotHappenCostsAndGivesNothing) {
         EXPECT_EQ(Wallet(), std::pair(1000, 100)) << what;
     };
 
-    const Vec2 button = game->FindTappable("PanelOffers/buyButton")->rect.Center();
+    const Vec2 button = game->FindTappable(kBuy)->rect.Center();
     game->Tap(button);
     game->Tap(button);
     Tap("StoreSheet/cancel");
     expectNothing("tapped twice, then cancelled");
 
-    Store().paying.outcome = Conduct::Outcome::Fails;
-    Pay();
+    Store().paying.outcome = Conduct::Fails;
+    Pay(kBuy);
     expectNothing("declined");
 
     PurchaseManager::instance->isConnected = false;
-    Tap("PanelOffers/buyButton");
+    Tap(kBuy);
     Wait(0.5);
-    EXPECT_EQ(TextOf("PanelNotifications"), Tr("Label_PurchaseFail"));
+    EXPECT_EQ(Toast(), Tr("Label_PurchaseFail"));
     expectNothing("the store is down");
     EXPECT_THAT(Reported(), IsEmpty());
 }
@@ -291,9 +267,9 @@ TEST_F(OffersJourneyTest, AKillAtAnyStepNeitherLosesNorDoublesThePurchase) {
         int chestsLeft;
     };
     const Case cases[] = {
-        {"paid, unheard of", [] { Store().paying.outcome = Conduct::Outcome::Stalls; }, {}, 2},
+        {"paid, unheard of", [] { Store().paying.outcome = Conduct::Stalls; }, {}, 2},
         {"paid, not stored", [] { Preferences::Get().FailWrites(true); }, {}, 2},
-        {"granted, unconfirmed", [] { Store().confirming.outcome = Conduct::Outcome::Fails; }, {}, 1},
+        {"granted, unconfirmed", [] { Store().confirming.outcome = Conduct::Fails; }, {}, 1},
         {"in the first chest", {}, {}, 1},
         {"in the last chest", {}, [this] { ASSERT_TRUE(CollectChest(*game)); }, 0},
     };
@@ -307,7 +283,7 @@ TEST_F(OffersJourneyTest, AKillAtAnyStepNeitherLosesNorDoublesThePurchase) {
         });
         Open();
         if (step.before) step.before();
-        Pay();
+        Pay(kBuy);
         Wait(2);
         if (step.after) step.after();
 
@@ -340,13 +316,12 @@ TEST_F(OffersJourneyTest, ThePopUpRotationOpensOnItsOwnOffer) {
 TEST_F(OffersJourneyTest, TheWeekendOfferHasNoTabButIsHonoured) {
     Relaunch();
     MenuRoot().Instantiate<OfferWeekend>("offerWeekend").SetActive(true);
-    Tap("offerWeekend/buyButton");
-    Tap("StoreSheet/buy");
+    Pay("offerWeekend/buyButton");
     CollectChests(3);
     EXPECT_EQ(Wallet(), std::pair(1003, 400));
-    EXPECT_THAT(Reported(), ElementsAre("OFFER_offer_weekend HardCurrency 300", "OFFER_offer_weekend Team 1",
-                                        "OFFER_offer_weekend Team 1", "OFFER_offer_weekend Legendary 1",
-                                        "bought offer_weekend"));
+    EXPECT_THAT(Reported(),
+                ElementsAre("HardCurrency 300 OFFER_offer_weekend", "Team 1 OFFER_offer_weekend",
+                            "Team 1 OFFER_offer_weekend", "Legendary 1 OFFER_offer_weekend", "offer_weekend"));
 }
 
 TEST(OfferPriceTest, TheFormerPriceKeepsTheStoresCurrencySign) {

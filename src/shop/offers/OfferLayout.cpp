@@ -122,11 +122,10 @@ Text& Offer::AddGems(std::string amountName) {
 Offer::ChestBox Offer::AddChestBox(const std::string& suffix) {
     const ProductBox product = AddProduct("amountChest" + suffix);
     Node& box = product.box;
-    return {box.Instantiate<ChestPicture>("chest", at::Center(0, kGoodsY + 18, 264, 264)), product.caption,
-            product.amount,
-            kit::RoundButton(box, "buttonInfo" + suffix, at::TopRight(-30, -30, 92, 92), ButtonLook::Neutral,
-                             "IconInfo"),
-            kit::Picture(box, "teamIcon" + suffix, at::Center(-100, -14, 96, 96))};
+    return {
+        box.Instantiate<ChestPicture>("chest", at::Center(0, kGoodsY + 18, 264, 264)), product.caption, product.amount,
+        kit::RoundButton(box, "buttonInfo" + suffix, at::TopRight(-30, -30, 92, 92), ButtonLook::Neutral, "IconInfo"),
+        kit::Picture(box, "teamIcon" + suffix, at::Center(-100, -14, 96, 96))};
 }
 
 void Offer::AddChests() {
