@@ -30,6 +30,7 @@ protected:
                 chest.stadiums[0] = {};
                 chest.stadiums[0].gold = {.hasReward = true, .min = 1, .max = 1};
             }
+            Profile().GenerateTeamOffer(/*withSave=*/false);
             if (adjust) adjust();
         });
     }

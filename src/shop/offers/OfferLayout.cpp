@@ -69,7 +69,7 @@ Node& Offer::BuildFace() {
 void Offer::BuildPrice() {
     Node& card = GetNode();
     Node& price = kit::Group(card, "price", at::Center(kDealX, kPriceY, 0, 0));
-    oldCost = kit::Label(price, "oldCost", at::Center(-378, 6, 230, 72), kit::Heading(56));
+    oldCost = kit::Label(price, "oldCost", at::Center(-378, 6, 230, 72), kit::Heading(62));
     barOldCost = kit::Picture(price, "barOldCost", at::Center(-378, 4, 220, 60), "OfferStrike").GetNode();
     barOldCost->SetActive(false);
 
@@ -177,10 +177,10 @@ void OfferLegendary::Build() {
 void OfferFootballer::BuildFootballer(Node& stage) {
     characterBig = kit::Picture(stage, "characterBig", at::Center(0, 30, 620, 620), "OfferStarBurst");
     Node& figure = characterBig->GetNode();
-    kit::Group(figure, "podium", at::Center(0, -256, 0, 0)).Add<SpriteRenderer>(Sprite::Load("Podium")).unitsPerUnit =
-        0.76F;
-    playerRender = AddAvatar<PlayerMenuAnimations>(figure, "playerRender", 470);
-    playerRender->GetNode().position = {-8, -268};
+    Node& podium = kit::Group(figure, "podium", at::Center(0, -246, 0, 0));
+    podium.Add<SpriteRenderer>(Sprite::Load("Podium")).unitsPerUnit = 1.4F;
+    playerRender = AddAvatar<PlayerMenuAnimations>(figure, "playerRender", 430);
+    playerRender->GetNode().position = {-8, -254};
 
     const ProductBox product = AddProduct("amountPlayer");
     amountPlayer = product.amount;
@@ -194,6 +194,9 @@ void OfferFootballer::BuildFootballer(Node& stage) {
     head.position = {-186, 4};
     head.scale = Vec2(0.74F);
     head.rotation = 4;
+    // Stars fill the plate, as the name stands beside the card.
+    Node& stars = kit::Row(head, "stars", at::Center(0, -152, 230, 72), 0).GetNode();
+    for (const float side : {60.0F, 76.0F, 60.0F}) kit::Picture(stars, "star", at::Size(side, side), "IconStar");
     playerName = kit::Label(box, "playerName", at::Center(124, 96, 350, 130), kit::Heading(54).Upper().Wrapped());
     playerName->style.lineSpacing = 1.05F;
     at::Center(124, -26, 340, 90).ApplyTo(amountPlayer->GetNode());
@@ -213,7 +216,7 @@ void OfferTeam::Build() {
     Node& stage = BuildCard(OfferTypes::TeamPack, kPurchaseId, "Offer_PitchTeam");
     stage.position.y = 0;
     BuildFootballer(stage);
-    teamIcon = kit::Picture(characterBig->GetNode(), "teamIcon", at::Center(-196, -236, 170, 170));
+    teamIcon = kit::Picture(characterBig->GetNode(), "teamIcon", at::Center(-190, -262, 150, 150));
     Paint({Color::Hex(0xA6E22E), Color::Hex(0x12906B), Color::Hex(0x4FD88A), Color::Hex(0xE9FF9E)});
     amountGold = AddGems("amountGold");
     BuildVideoButton("TEAMOFFER", &Goods);
