@@ -301,7 +301,9 @@ TEST_F(OffersJourneyTest, AKillAtAnyStepNeitherLosesNorDoublesThePurchase) {
 TEST_F(OffersJourneyTest, RegisteringMakesAPresentOfTheStarAndLeavesTheOfferOnSale) {
     Relaunch([] { Profile().characterOfferIndex = 1; });
     MenuDirector::instance->CerrarRegistro();
-    Tap("panelRegalo/closeButton");
+    Wait(1);
+    Shot("offer-present");
+    Tap("panelRegalo/collectButton");
     CollectChests(1);
     EXPECT_TRUE(Card(kSuvi).owned);
     EXPECT_EQ(TextOf("offerCharacter/amountPlayer"), "x0");

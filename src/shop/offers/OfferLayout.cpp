@@ -197,7 +197,7 @@ void OfferFootballer::BuildFootballer(Node& stage) {
     // Stars fill the plate, as the name stands beside the card.
     Node& stars = kit::Row(head, "stars", at::Center(0, -152, 230, 72), 0).GetNode();
     for (const float side : {60.0F, 76.0F, 60.0F}) kit::Picture(stars, "star", at::Size(side, side), "IconStar");
-    playerName = kit::Label(box, "playerName", at::Center(124, 96, 350, 130), kit::Heading(54).Upper().Wrapped());
+    playerName = kit::Label(box, "playerName", at::Center(124, 96, 350, 130), kit::Heading(56).Wrapped());
     playerName->style.lineSpacing = 1.05F;
     at::Center(124, -26, 340, 90).ApplyTo(amountPlayer->GetNode());
     at::Center(124, -112, 350, 76).ApplyTo(tokensCaption_->GetNode());

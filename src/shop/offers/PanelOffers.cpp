@@ -5,7 +5,6 @@
 #include "core/EventsManager.h"
 #include "core/data/GameInfoManager.h"
 #include "core/profile/PlayerManager.h"
-#include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/goals/ChestInfo.h"
@@ -99,6 +98,7 @@ void PanelOffers::OnClickOffer(OfferTypes offerType) {
 
 void PanelOffers::Feature(OfferTypes offerType) {
     if (!OfferManager::IsOnSale(offerType)) return;
+    Setup();
     OnClickOffer(offerType);
     ShownPage()->card->DoPopIn();
 }
@@ -111,16 +111,14 @@ PanelOffers::Page* PanelOffers::ShownPage() {
 void PanelOffers::OnUpdate() {
     PlayerManager& profile = Profile();
     const DateTime now = DateTime::Now();
-    if (offerExpress->IsActive() && profile.endExpressOffer <= now) {
-        profile.GenerateWelcomeOffer();
-        isStale_ = true;
-    }
+    if (offerExpress->IsActive() && profile.endExpressOffer <= now) profile.GenerateWelcomeOffer();
     if (offerWelcome->IsActive() && profile.endWelcomeOffer <= now) isStale_ = true;
-    const bool isStarOver = offerCharacter->IsActive() && profile.endCharacterOffer <= now;
-    if (isStarOver) profile.GenerateCharacterOffer(/*firstTime=*/false);
-    if (isStale_ || isStarOver) Setup();
-    // The next star takes the place of the last, also for a player who is watching its video.
-    if (isStarOver) Feature(OfferTypes::CharacterPack);
+    if (offerCharacter->IsActive() && profile.endCharacterOffer <= now) {
+        profile.GenerateCharacterOffer(/*firstTime=*/false);
+        // Staying on this card keeps the reward of a video that is playing.
+        Feature(OfferTypes::CharacterPack);
+    }
+    if (isStale_) Setup();
 
     Page* page = ShownPage();
     if (!page) return;
