@@ -2,7 +2,7 @@
 # One step per sheet, one per folder and one for the index, so that an edit redoes only what it touches.
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(ArtLibraries REQUIRED IMPORTED_TARGET librsvg-2.0 pugixml libpng)
+pkg_check_modules(ArtLibraries REQUIRED IMPORTED_TARGET librsvg-2.0 pugixml)
 
 file(GLOB baker_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bake/art/*.cpp)
 add_executable(kolbrix-bake-art ${baker_sources})

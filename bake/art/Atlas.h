@@ -6,12 +6,11 @@
 
 namespace kolbrix::bake {
 
-inline constexpr int kPageSize = 4096;
-/// The free pixels on each side of a sprite, and the grid that sprites start on: two mipmap levels stay clean.
-inline constexpr int kGutter = 4;
-inline constexpr int kLargestSprite = kPageSize - 2 * kGutter;
+/// Anything larger would crowd the game's sprite page, and is better off as a picture.
+inline constexpr int kLargestSprite = 1600;
 
-/// Packs the entries that await it into `<assetFolder>/atlas/<name>-<n>.png`, and points them at their places.
+/// Packs the entries that await it into `<assetFolder>/atlas/<name>.pack`, and points them at their places. Each stays
+/// compressed by itself, so the game can read just those that it shows.
 void PackAtlas(Manifest& manifest, const std::string& name, const std::string& assetFolder);
 
 }  // namespace kolbrix::bake

@@ -21,9 +21,9 @@ public:
     Bitmap() = default;
     Bitmap(int width, int height) : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height) {}
 
-    static Bitmap Load(const std::string& path);
-    /// Writes a PNG file, making its folder if need be.
-    void Save(const std::string& path) const;
+    /// Writes a QOI file of premultiplied pixels, making its folder if need be. Answers its length.
+    long Save(const std::string& path) const;
+    bool IsOpaque() const;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -33,14 +33,6 @@ public:
     /// The visible pixels and one more all round, so that a turned sprite keeps a soft edge. Never empty.
     PixelRect VisibleBounds() const;
     Bitmap Cropped(const PixelRect& rect) const;
-    void Paste(const Bitmap& source, int left, int top);
-
-    /// A copy with a transparent border, or with one that repeats the edge pixels.
-    Bitmap Padded(int border) const;
-    Bitmap Extruded(int border) const;
-
-    /// Gives the transparent pixels near a drawing its colours; filtering would otherwise mix black into its edge.
-    void BleedColours(int distance);
 
 private:
     int width_ = 0;

@@ -14,8 +14,8 @@ using nlohmann::json;
 
 json Placement(const Entry& entry) {
     json value = {
-        {"image", entry.image}, {"rect", entry.rect},   {"size", entry.size},
-        {"trim", entry.trim},   {"pivot", entry.pivot},
+        {"image", entry.image}, {"bytes", entry.bytes}, {"pixels", entry.pixels}, {"opaque", entry.opaque},
+        {"size", entry.size},   {"trim", entry.trim},   {"pivot", entry.pivot},
     };
     if (entry.slice) value["slice"] = *entry.slice;
     return value;
@@ -27,7 +27,9 @@ Entry ToEntry(const json& value) {
     value.at("sheet").get_to(entry.sheet);
     value.at("awaitsPacking").get_to(entry.awaitsPacking);
     value.at("image").get_to(entry.image);
-    value.at("rect").get_to(entry.rect);
+    value.at("bytes").get_to(entry.bytes);
+    value.at("pixels").get_to(entry.pixels);
+    value.at("opaque").get_to(entry.opaque);
     value.at("size").get_to(entry.size);
     value.at("trim").get_to(entry.trim);
     value.at("pivot").get_to(entry.pivot);

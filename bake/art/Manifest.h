@@ -13,7 +13,9 @@ struct Entry {
     std::string sheet;
     bool awaitsPacking = false;  // `image` is then a loose file of the bake's own
     std::string image;
-    std::array<int, 4> rect{};
+    std::array<long, 2> bytes{};
+    std::array<int, 2> pixels{};
+    bool opaque = false;
     std::array<double, 2> size{};
     std::array<double, 4> trim{};
     std::array<double, 2> pivot{};

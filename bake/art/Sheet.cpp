@@ -165,7 +165,7 @@ Bitmap Trim(const Bitmap& whole, Entry& entry) {
     const PixelRect kept = entry.slice ? PixelRect{0, 0, whole.Width(), whole.Height()} : whole.VisibleBounds();
     const double unitsAcross = entry.size[0] / whole.Width();
     const double unitsDown = entry.size[1] / whole.Height();
-    entry.rect = {0, 0, kept.width, kept.height};
+    entry.pixels = {kept.width, kept.height};
     entry.trim = {kept.x * unitsAcross, kept.y * unitsDown, kept.width * unitsAcross, kept.height * unitsDown};
     return whole.Cropped(kept);
 }
@@ -189,18 +189,17 @@ void CheckIncludes(const pugi::xml_document& document, const std::filesystem::pa
 
 // A sprite waits in `looseFile` to be packed; a picture goes straight to its place.
 Entry Store(const Bitmap& whole, Entry entry, const std::string& looseFile, const std::string& assetFolder) {
-    Bitmap bitmap = Trim(whole, entry);
+    const Bitmap bitmap = Trim(whole, entry);
     if (entry.awaitsPacking) {
         if (std::max(bitmap.Width(), bitmap.Height()) > kLargestSprite) {
             throw std::runtime_error("\"" + entry.name + "\" is too large for the atlas; make it a data-picture");
         }
         entry.image = looseFile;
-        bitmap.Save(entry.image);
     } else {
-        entry.image = "pictures/" + entry.name + ".png";
-        bitmap.BleedColours(kGutter);
-        bitmap.Save(assetFolder + "/" + entry.image);
+        entry.image = "pictures/" + entry.name + ".qoi";
     }
+    entry.opaque = bitmap.IsOpaque();
+    entry.bytes[1] = bitmap.Save(entry.awaitsPacking ? entry.image : assetFolder + "/" + entry.image);
     return entry;
 }
 
@@ -218,7 +217,7 @@ Manifest Bake(const std::string& path, const std::string& looseFolder, const std
         entry.sheet = path;
         const std::string loose = looseFolder + "/" + drawing.layer;
         const Bitmap whole = Render(renderer.get(), drawing);
-        manifest.push_back(Store(whole, entry, loose + ".png", assetFolder));
+        manifest.push_back(Store(whole, entry, loose + ".qoi", assetFolder));
         if (rimWidth > 0) {
             const Bitmap rim = DrawRim(whole, rimWidth, entry);
             manifest.push_back(Store(rim, entry, loose + "-rim.png", assetFolder));

@@ -168,9 +168,8 @@ void RegisterScenes() {
     scenes.Register(kBootScene, {BuildBoot});
     scenes.Register(kSplashScene, {BuildSplash});
     scenes.Register(kRegisterScene, {BuildRegister});
-    scenes.Register(
-        kMenuScene,
-        {BuildMenu, Renderer::PreloadSteps({"atlas/", "pictures/Backdrops/Home", "pictures/Backdrops/Menu"})});
+    scenes.Register(kMenuScene,
+                    {BuildMenu, {Renderer::Preload("Backdrops/Home"), Renderer::Preload("Backdrops/Menu")}});
 }
 
 }  // namespace kolbrix

@@ -49,10 +49,12 @@ TEST_F(BakeArtTest, TrimsEachDrawingByItselfAndKeepsItsPlaceInTheBox) {
     ASSERT_EQ(Bake(backdrop + Drawing("data-sprite='Dot' data-scale='2' data-pivot='1 2'") +
                    Drawing("data-picture='[T]Team/Crest'")),
               "");
-    EXPECT_EQ(Index()["Dot"], json::parse(R"({"image": "atlas/ui-0.png", "rect": [4, 4, 18, 10], "size": [40, 40],
-                                              "trim": [9.5, 19.5, 9, 5], "pivot": [1, 2]})"));
-    EXPECT_EQ(Index()["[T]Team/Crest"]["image"], "pictures/[T]Team/Crest.png");
-    EXPECT_TRUE(std::filesystem::exists(folder.Path() + "/out/pictures/[T]Team/Crest.png"));
+    json dot = Index()["Dot"];
+    dot.erase("bytes");
+    EXPECT_EQ(dot, json::parse(R"({"image": "atlas/ui.pack", "pixels": [18, 10], "opaque": false, "size": [40, 40],
+                                   "trim": [9.5, 19.5, 9, 5], "pivot": [1, 2]})"));
+    EXPECT_EQ(Index()["[T]Team/Crest"]["image"], "pictures/[T]Team/Crest.qoi");
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() + "/out/pictures/[T]Team/Crest.qoi"));
 }
 
 TEST_F(BakeArtTest, ARimSurroundsItsDrawingAboutTheSamePivot) {
@@ -65,14 +67,14 @@ TEST_F(BakeArtTest, ARimSurroundsItsDrawingAboutTheSamePivot) {
     }
 }
 
-TEST_F(BakeArtTest, SlicedSpritesStayWholeAndAFullPageStartsAnother) {
-    ASSERT_EQ(Bake(Drawing("data-sprite='A' data-slice='1 2 3 4'", 2100) +
-                   Drawing("data-sprite='B' data-slice='0 0 0 0'", 2100)),
-              "");
+TEST_F(BakeArtTest, SlicedSpritesStayWholeAndTheAtlasHoldsOneAfterTheOther) {
+    ASSERT_EQ(Bake(Drawing("data-sprite='A' data-slice='1 2 3 4'") + Drawing("data-sprite='B'")), "");
     const json index = Index();
-    EXPECT_EQ(index["A"]["rect"], json({4, 4, 2100, 2100}));
+    EXPECT_EQ(index["A"]["pixels"], json({40, 40}));
     EXPECT_EQ(index["A"]["slice"], json({1, 2, 3, 4}));
-    EXPECT_NE(index["A"]["image"], index["B"]["image"]);
+    EXPECT_EQ(index["B"]["bytes"][0], index["A"]["bytes"][1]);
+    EXPECT_EQ(std::filesystem::file_size(folder.Path() + "/out/atlas/ui.pack"),
+              index["B"]["bytes"][0].get<std::size_t>() + index["B"]["bytes"][1].get<std::size_t>());
 }
 
 TEST_F(BakeArtTest, ABadSheetEndsWithOneLineThatNamesTheCause) {

@@ -1,10 +1,11 @@
 #include "engine/render/Painter.h"
 
+#include <utility>
+
 #include <SDL.h>
 #include <glm/common.hpp>
 
-#include "engine/Engine.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/SpriteCache.h"
 
 namespace kolbrix {
 namespace {
@@ -64,30 +65,61 @@ void Painter::DrawQuad(Sprite sprite, const std::array<Vertex, 4>& corners, Blen
     DrawFan(sprite, corners, blend);
 }
 
+void Painter::Begin(Vec2 targetSize) {
+    target_ = {{0, 0}, targetSize};
+    drawCalls = 0;
+}
+
+TextureRegion Painter::RegionOf(const SpriteData& sprite, std::span<const Vertex> corners) {
+    if (sprite.source.file.empty()) return sprite.region;
+    // The pieces of a sliced sprite are stretched each in its own way, but must all come from one copy.
+    if (sprite.IsSliced()) return sprites_.Locate(sprite, PixelScale() * sprite.size.x / sprite.source.pixelSize.x);
+    const auto scaleTowards = [&](const Vertex& other) {
+        const float texels = glm::length((other.at - corners.front().at) * sprite.source.pixelSize);
+        return texels > 0 ? glm::length(toPixels.Direction(other.position - corners.front().position)) / texels : 0;
+    };
+    return sprites_.Locate(sprite, std::max(scaleTowards(corners[1]), scaleTowards(corners.back())));
+}
+
+bool Painter::HidesAll(std::span<const Point> shape, const Rect& bounds) const {
+    constexpr float kSlack = 0.5F;
+    const auto isSolidCorner = [&bounds](const Point& point) {
+        const Vec2 at = point.position;
+        return point.color[3] == 0xFF && (at.x == bounds.min.x || at.x == bounds.max.x) &&
+               (at.y == bounds.min.y || at.y == bounds.max.y);
+    };
+    const Rect covered = clip_ ? clip_->Intersection(bounds) : bounds;
+    return shape.size() == 4 && covered.Contains(target_.min + kSlack) && covered.Contains(target_.max - kSlack) &&
+           std::ranges::all_of(shape, isSolidCorner);
+}
+
 void Painter::DrawFan(Sprite sprite, std::span<const Vertex> corners, Blend blend) {
     if (!sprite || corners.size() < 3) return;
-    Texture* texture = sprite->texture;
-    if (texture) Service<Renderer>().Use(*texture);
-    const int first = static_cast<int>(points_.size());
-    const Vec2 textureSize = texture ? texture->size : Vec2(1, 1);
     const Vec2 start = toPixels * corners.front().position;
     Rect bounds{start, start};
-    for (const Vertex& corner : corners) {
-        const Vec2 pixel = toPixels * corner.position;
-        const Vec2 texel = sprite->pixels.At({corner.at.x, 1 - corner.at.y});
-        points_.push_back({pixel, Premultiplied(corner.color * tint, blend), texel / textureSize});
-        bounds = Union(bounds, {pixel, pixel});
-    }
-    if (clip_ && !clip_->Overlaps(bounds)) return;
+    for (const Vertex& corner : corners)
+        bounds = Union(bounds, {toPixels * corner.position, toPixels * corner.position});
+    if (!clip_.value_or(target_).Overlaps(bounds)) return;
 
-    Batch& batch = BatchFor(texture, bounds);
+    // Before any point is added: making room in the cache draws all that is waiting.
+    const TextureRegion region = RegionOf(*sprite, corners);
+    const int first = static_cast<int>(points_.size());
+    const Vec2 textureSize = region.texture ? region.texture->size : Vec2(1, 1);
+    for (const Vertex& corner : corners) {
+        const Vec2 texel = region.pixels.At({corner.at.x, 1 - corner.at.y});
+        points_.push_back({toPixels * corner.position, Premultiplied(corner.color * tint, blend), texel / textureSize});
+    }
+    // A screen with a backdrop of its own makes drawing those under it a waste.
+    if (sprite->source.opaque && HidesAll(std::span(points_).last(corners.size()), bounds)) batchCount_ = 0;
+
+    Batch& batch = BatchFor(region.texture, bounds);
     Cover(batch.covered, clip_ ? clip_->Intersection(bounds) : bounds);
     for (int i = 2; i < static_cast<int>(corners.size()); ++i) {
         batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
     }
 }
 
-Painter::Batch& Painter::BatchFor(Texture* texture, const Rect& bounds) {
+Painter::Batch& Painter::BatchFor(const Texture* texture, const Rect& bounds) {
     // A shape wholly inside its mask needs none, and so can share a call with those outside.
     const bool isCut = clip_ && !(clip_->Contains(bounds.min) && clip_->Contains(bounds.max));
     const std::optional<Rect> clip = isCut ? clip_ : std::nullopt;

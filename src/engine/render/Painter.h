@@ -12,6 +12,8 @@ struct SDL_Renderer;
 
 namespace kolbrix {
 
+class SpriteCache;
+
 enum class Blend { Normal, Additive };
 
 /// A corner in the node's space, and the place in the sprite's ink that it shows (0 to 1 from the bottom left).
@@ -26,7 +28,7 @@ struct Vertex {
 /// owns it.
 class Painter {
 public:
-    explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
+    Painter(SDL_Renderer* renderer, SpriteCache& sprites) : renderer_(renderer), sprites_(sprites) {}
 
     /// At its own size, with its pivot at the origin of `local`.
     void Draw(Sprite sprite, const Affine& local, Color color, Blend blend = Blend::Normal);
@@ -49,6 +51,7 @@ public:
     Color tint;
 
     // For the renderer.
+    void Begin(Vec2 targetSize);
     void SetClip(const std::optional<Rect>& pixels) { clip_ = pixels; }
     void Flush();
     int drawCalls = 0;
@@ -61,17 +64,21 @@ private:
     };
 
     struct Batch {
-        Texture* texture = nullptr;
+        const Texture* texture = nullptr;
         std::optional<Rect> clip;
         std::vector<int> indices;
         /// Boxes that together hold all of its shapes.
         std::vector<Rect> covered;
     };
 
-    Batch& BatchFor(Texture* texture, const Rect& bounds);
+    Batch& BatchFor(const Texture* texture, const Rect& bounds);
+    TextureRegion RegionOf(const SpriteData& sprite, std::span<const Vertex> corners);
+    bool HidesAll(std::span<const Point> shape, const Rect& bounds) const;
     void Send(const Batch& batch);
 
     SDL_Renderer* renderer_;
+    SpriteCache& sprites_;
+    Rect target_;
     std::optional<Rect> clip_;
     std::vector<Point> points_;
     std::vector<Point> gathered_;

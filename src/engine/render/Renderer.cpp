@@ -2,15 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_opengl.h>
 #include <fmt/core.h>
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/render/Surface.h"
-#include "engine/resources/Resources.h"
 
 namespace kolbrix {
 namespace {
@@ -24,25 +23,6 @@ SDL_BlendMode PremultipliedBlend() {
 
 [[noreturn]] void Fail(std::string_view what) {
     throw FatalError(fmt::format("{}: {}", what, SDL_GetError()));
-}
-
-template <class Function>
-Function* GlFunction(const char* name) {
-    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
-}
-
-// SDL has no mipmaps of its own, and without them a face on a small card shimmers.
-void AddMipmaps(SDL_Texture* texture) {
-    constexpr int kSmallestLevel = 2;  // as far as the atlas's gutters reach
-    constexpr float kSharpen = -0.35F;
-    auto* generate = GlFunction<void(GLenum)>("glGenerateMipmap");
-    auto* set = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-    if (!generate || !set || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
-    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestLevel);
-    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpen);
-    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    generate(GL_TEXTURE_2D);
-    SDL_GL_UnbindTexture(texture);
 }
 
 void StartVideo(bool headless) {
@@ -79,12 +59,13 @@ Renderer::Renderer() {
     StartVideo(headless);
     const Uint32 flags =
         SDL_WINDOW_OPENGL | (headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen.width, screen.height, flags);
     if (!window_) Fail("cannot open a window");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_ || SDL_SetRenderDrawBlendMode(renderer_, PremultipliedBlend()) != 0) Fail("cannot draw with OpenGL");
-    painter_ = std::make_unique<Painter>(renderer_);
-    Service<SpriteLibrary>();
+    sprites_ = std::make_unique<SpriteCache>(*this);
+    painter_ = std::make_unique<Painter>(renderer_, *sprites_);
 }
 
 Renderer::~Renderer() {
@@ -93,70 +74,35 @@ Renderer::~Renderer() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Renderer::CreateBlank(Texture& texture, int side) {
-    const Surface blank = MakeSurface(side, side);
-    texture.uploaded = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, side, side);
-    if (!texture.uploaded) Fail("cannot make a texture");
-    texture.size = Vec2(static_cast<float>(side));
-    SDL_SetTextureBlendMode(texture.uploaded, PremultipliedBlend());
-    Fill(texture, 0, 0, *blank);
+Texture Renderer::CreateTexture(int width, int height) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) Fail("cannot make a texture");
+    SDL_SetTextureBlendMode(texture, PremultipliedBlend());
+    return {texture, {width, height}};
 }
 
-void Renderer::Fill(Texture& texture, int x, int y, const SDL_Surface& premultiplied) {
-    const SDL_Rect area{x, y, premultiplied.w, premultiplied.h};
-    SDL_UpdateTexture(texture.uploaded, &area, premultiplied.pixels, premultiplied.pitch);
+void Renderer::Fill(const Texture& texture, int x, int y, const SDL_Surface& pixels) {
+    const SDL_Rect area{x, y, pixels.w, pixels.h};
+    SDL_UpdateTexture(texture.uploaded, &area, pixels.pixels, pixels.pitch);
 }
 
 void Renderer::Release(Texture& texture) {
-    painter_->Flush();
-    SDL_DestroyTexture(std::exchange(texture.uploaded, nullptr));
+    Flush();
+    if (texture.uploaded) SDL_DestroyTexture(std::exchange(texture.uploaded, nullptr));
 }
 
-void Renderer::Use(Texture& texture) {
-    texture.lastDrawnInFrame = Engine::Get().clock.frame;
-    if (texture.uploaded) return;
-    Surface loaded(IMG_Load(Resources::Locate(texture.file).value_or("").c_str()));
-    if (!loaded) Fail("cannot read the picture " + texture.file);
-    const Surface pixels = ToPremultiplied(std::move(loaded));
-    texture.uploaded = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
-    if (!texture.uploaded) Fail("cannot make a texture of " + texture.file);
-    texture.size = {static_cast<float>(pixels->w), static_cast<float>(pixels->h)};
-    SDL_SetTextureBlendMode(texture.uploaded, PremultipliedBlend());
-    Fill(texture, 0, 0, *pixels);
-    // Backdrops are never drawn much smaller than they are, and would pay a third more memory for nothing.
-    constexpr int kWidestWithMipmaps = 512;
-    if (texture.file.starts_with("atlas/") || pixels->w <= kWidestWithMipmaps) AddMipmaps(texture.uploaded);
-}
-
-std::vector<Action> Renderer::PreloadSteps(const std::vector<std::string>& prefixes) {
-    std::vector<Action> steps;
-    if (Engine::Get().options.headless) return steps;
-    for (auto& entry : Service<SpriteLibrary>().Textures()) {
-        Texture* texture = &entry.second;
-        const auto matches = [texture](const std::string& prefix) { return texture->file.starts_with(prefix); };
-        if (std::ranges::any_of(prefixes, matches))
-            steps.emplace_back([texture] { Service<Renderer>().Use(*texture); });
-    }
-    return steps;
-}
-
-void Renderer::ReleaseIdlePictures() {
-    // Only a stadium is large enough to matter; this keeps a tour of them from piling up.
-    constexpr float kLargeWidth = 2048;
-    constexpr long kIdleFrames = 30L * 60 * 2;
-    const long frame = Engine::Get().clock.frame;
-    for (auto& [file, texture] : Service<SpriteLibrary>().Textures()) {
-        const bool isIdle = frame - texture.lastDrawnInFrame > kIdleFrames;
-        const bool isLarge = texture.size.x > kLargeWidth && file.starts_with("pictures/");
-        if (texture.uploaded && isLarge && isIdle) Release(texture);
-    }
+Action Renderer::Preload(std::string pictureName) {
+    return [name = std::move(pictureName)] {
+        const Sprite picture = Sprite::Load(name);
+        if (picture && !Engine::Get().options.headless) Service<Renderer>().sprites_->Locate(*picture, 1);
+    };
 }
 
 void Renderer::Paint(const std::vector<Placement>& placements, Vec2 targetSize) {
     SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
     SDL_RenderClear(renderer_);
     Painter& painter = *painter_;
-    painter.drawCalls = 0;
+    painter.Begin(targetSize);
     const Camera* camera = nullptr;
     for (const Placement& placement : placements) {
         if (placement.camera != camera) {
@@ -183,7 +129,6 @@ void Renderer::Paint(const std::vector<Placement>& placements, Vec2 targetSize) 
 
 void Renderer::Draw(const std::vector<Placement>& placements) {
     Paint(placements, Screen::Get().Size());
-    ReleaseIdlePictures();
 }
 
 void Renderer::Present() {

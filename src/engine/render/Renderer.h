@@ -12,6 +12,8 @@ struct SDL_Window;
 
 namespace kolbrix {
 
+class SpriteCache;
+
 /// The window and all that is on the graphics card. An engine service. A headless engine makes it only for a capture,
 /// and then draws off screen. Throws a `FatalError` when there is no display to open.
 class Renderer : public Object {
@@ -28,23 +30,22 @@ public:
     bool Capture(const std::string& file, int multiple = 1);
     int LastDrawCalls() const { return painter_->drawCalls; }
 
-    /// Reads and uploads a texture unless it is there already.
-    void Use(Texture& texture);
-    /// For the glyph cache: a blank texture, the filling of a part of it, and its end.
-    void CreateBlank(Texture& texture, int side);
-    static void Fill(Texture& texture, int x, int y, const SDL_Surface& premultiplied);
+    /// Its pixels are premultiplied, and undefined until they are filled.
+    Texture CreateTexture(int width, int height);
+    static void Fill(const Texture& texture, int x, int y, const SDL_Surface& pixels);
+    /// Draws what is waiting to be drawn, so that a texture may be overwritten or released.
+    void Flush() { painter_->Flush(); }
     void Release(Texture& texture);
 
-    /// Steps for a scene's background load that read the textures whose file names start with one of `prefixes`.
-    /// Without a window there are none.
-    static std::vector<Action> PreloadSteps(const std::vector<std::string>& prefixes);
+    /// A step for a scene's background load that reads a large picture ahead of time. Idle without a window.
+    static Action Preload(std::string pictureName);
 
 private:
     void Paint(const std::vector<Placement>& placements, Vec2 targetSize);
-    void ReleaseIdlePictures();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<Painter> painter_;
 };
 

@@ -12,7 +12,9 @@ namespace {
 /// A line of the bake's index, which measures from the top left as drawing programs do.
 struct IndexEntry {
     std::string image;
-    std::array<float, 4> rect{};
+    std::array<std::int64_t, 2> bytes{};
+    Vec2 pixels{1, 1};
+    bool opaque = false;
     Vec2 size{0, 0};
     std::array<float, 4> trim{};
     Vec2 pivot{0, 0};
@@ -20,7 +22,9 @@ struct IndexEntry {
 
     void Fields(Record& record) {
         record("image", image);
-        record("rect", rect);
+        record("bytes", bytes);
+        record("pixels", pixels);
+        record("opaque", opaque);
         record("size", size);
         record("trim", trim);
         record("pivot", pivot);
@@ -34,15 +38,11 @@ SpriteLibrary::SpriteLibrary() {
     std::map<std::string, IndexEntry> index;
     Record::ReadAsset("sprites.json", index);
     for (const auto& [name, entry] : index) {
-        Texture& texture = textures_[entry.image];
-        texture.file = entry.image;
-        const auto [x, y, width, height] = entry.rect;
         const auto [inkX, inkY, inkWidth, inkHeight] = entry.trim;
         const auto [left, top, right, bottom] = entry.slice;
         sprites_[name] = {
             .name = name,
-            .texture = &texture,
-            .pixels = {{x, y}, {x + width, y + height}},
+            .source = {entry.image, entry.bytes[0], entry.bytes[1], entry.pixels, entry.opaque},
             .size = entry.size,
             .ink = {{inkX, entry.size.y - inkY - inkHeight}, {inkX + inkWidth, entry.size.y - inkY}},
             .pivot = {entry.pivot.x, entry.size.y - entry.pivot.y},

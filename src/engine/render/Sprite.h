@@ -11,21 +11,35 @@ struct SDL_Texture;
 
 namespace kolbrix {
 
-/// An atlas page or a picture of its own. The renderer reads the file when it is first drawn.
+/// Pixels on the graphics card.
 struct Texture {
-    std::string file;
     SDL_Texture* uploaded = nullptr;
     Vec2 size{1, 1};
-    long lastDrawnInFrame = 0;
+};
+
+/// A part of a texture, from its top left. No texture is plain white.
+struct TextureRegion {
+    const Texture* texture = nullptr;
+    Rect pixels;
+};
+
+/// Where the bake put a picture.
+struct PictureSource {
+    std::string file;
+    long offset = 0;
+    long length = 0;
+    Vec2 pixelSize{1, 1};
+    bool opaque = false;
 };
 
 /// Lengths are in the units of the drawing's box, from its bottom left corner.
 struct SpriteData {
     std::string name;
-    Texture* texture = nullptr;  ///< Null for plain white.
-    Rect pixels;                 ///< In the texture, from its top left.
+    /// Baked art has a source, and is read when it is drawn. What is made at run time has a fixed region instead.
+    PictureSource source;
+    TextureRegion region;
     Vec2 size{1, 1};
-    Rect ink{{0, 0}, {1, 1}};  ///< The part of the box that `pixels` covers.
+    Rect ink{{0, 0}, {1, 1}};  ///< The part of the box that the picture covers.
     Vec2 pivot{0.5F, 0.5F};
     Vec2 sliceLow{0, 0};   ///< Left and bottom borders.
     Vec2 sliceHigh{0, 0};  ///< Right and top borders.
@@ -60,10 +74,8 @@ public:
     SpriteLibrary();
 
     const SpriteData* Find(std::string_view name) const;
-    std::map<std::string, Texture>& Textures() { return textures_; }
 
 private:
-    std::map<std::string, Texture> textures_;
     std::map<std::string, SpriteData, std::less<>> sprites_;
 };
 

@@ -3,12 +3,13 @@
 
 #include <memory>
 #include <new>
+#include <span>
 
 #include <SDL.h>
 
 namespace kolbrix {
 
-/// That of a PNG file, so that reading one needs no second copy.
+/// That of our picture files, so that reading one needs no second copy.
 inline constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;
 
 struct SurfaceDeleter {
@@ -23,17 +24,9 @@ inline Surface MakeSurface(int width, int height) {
     return surface;
 }
 
-inline Surface ToPremultiplied(Surface source) {
-    Surface result = source->format->format == kPixelFormat
-                         ? std::move(source)
-                         : Surface(SDL_ConvertSurfaceFormat(source.get(), kPixelFormat, 0));
-    if (!result) throw std::bad_alloc();
-    // SDL knows only ARGB here; on a little-endian machine that differs just in the order of the colours.
-    static_assert(kPixelFormat == SDL_PIXELFORMAT_ABGR8888);
-    constexpr Uint32 kAlphaFirst = SDL_PIXELFORMAT_ARGB8888;
-    SDL_PremultiplyAlpha(result->w, result->h, kAlphaFirst, result->pixels, result->pitch, kAlphaFirst, result->pixels,
-                         result->pitch);
-    return result;
+/// Row after row; a surface of four bytes a pixel has no padding.
+inline std::span<Uint32> PixelsOf(const SDL_Surface& surface) {
+    return {static_cast<Uint32*>(surface.pixels), static_cast<std::size_t>(surface.w) * surface.h};
 }
 
 }  // namespace kolbrix

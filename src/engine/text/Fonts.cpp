@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kMeasuringSize = 256;
 constexpr int kPageSide = 1024;
-constexpr std::size_t kMostPages = 4;
+constexpr std::size_t kMostPages = 3;
 /// Clear pixels around each glyph, for the filtering to fade into.
 constexpr int kGutter = 1;
 
@@ -43,7 +43,9 @@ Surface CutOutInk(SDL_Surface& drawn) {
     SDL_Rect inside{kGutter, kGutter, ink.w, ink.h};
     SDL_SetSurfaceBlendMode(&drawn, SDL_BLENDMODE_NONE);
     SDL_BlitSurface(&drawn, &ink, cut.get(), &inside);
-    return ToPremultiplied(std::move(cut));
+    // White ink: every channel of a premultiplied pixel is its alpha.
+    for (Uint32& pixel : PixelsOf(*cut)) pixel = ((pixel & cut->format->Amask) >> cut->format->Ashift) * 0x01010101U;
+    return cut;
 }
 
 }  // namespace
@@ -89,7 +91,7 @@ Sprite Fonts::Glyph(FontWeight weight, char32_t character, int size, int outline
     const GlyphKey key{weight, character, size, outline};
     auto found = glyphs_.find(key);
     if (found == glyphs_.end()) found = glyphs_.emplace(key, Rasterise(key)).first;
-    return Sprite(found->second.texture ? &found->second : nullptr);
+    return Sprite(found->second.region.texture ? &found->second : nullptr);
 }
 
 SpriteData Fonts::Rasterise(const GlyphKey& key) {
@@ -129,14 +131,13 @@ void Fonts::Store(const SDL_Surface& picture, SpriteData& glyph) {
             pages_.clear();
             glyphs_.clear();
         }
-        renderer.CreateBlank(pages_.emplace_back(), kPageSide);
+        pages_.push_back(renderer.CreateTexture(kPageSide, kPageSide));
         penX_ = 0;
         penY_ = 0;
         shelfHeight_ = 0;
     }
     Renderer::Fill(pages_.back(), penX_, penY_, picture);
-    glyph.texture = &pages_.back();
-    glyph.pixels = {{penX_, penY_}, {penX_ + picture.w, penY_ + picture.h}};
+    glyph.region = {&pages_.back(), {{penX_, penY_}, {penX_ + picture.w, penY_ + picture.h}}};
     penX_ += picture.w;
     shelfHeight_ = std::max(shelfHeight_, picture.h);
     ++glyphsRasterised_;

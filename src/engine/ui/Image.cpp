@@ -34,7 +34,7 @@ void Image::Draw(Painter& painter, const Rect& rect) {
     if (!sprite || !(fillAmount > 0) || rect.Size().x <= 0 || rect.Size().y <= 0) return;
     if (sprite->IsSliced()) return DrawSliced(painter, rect);
 
-    const Rect box = FittedBox(sprite->size, rect, sprite->texture ? fit : Fit::Stretch);
+    const Rect box = FittedBox(sprite->size, rect, sprite == Sprite::White() ? Fit::Stretch : fit);
     if (fill == Fill::Radial && fillAmount < 1) return DrawRadial(painter, box);
     Rect part{(rect.min - box.min) / box.Size(), (rect.max - box.min) / box.Size()};
     const int axis = fill == Fill::Vertical ? 1 : 0;
