@@ -216,6 +216,18 @@ TEST_F(OffersJourneyTest, OffersFollowOneAnotherAsTheClockMoves) {
     EXPECT_EQ(TextOf("offerCharacter/playerName"), "Kazu Merrin");
 }
 
+TEST_F(OffersJourneyTest, ACardLeftDuringItsPopInComesBackWhole) {
+    Relaunch();
+    Tap("offersButton");
+    Wait(0.5);
+    const Offer& express = *PanelOffers::instance->offerExpress;
+    EXPECT_EQ(express.buyButton->GetNode().scale.x, 0);
+    Tap("offerTeamButton");
+    Tap("offerExpressButton");
+    EXPECT_EQ(express.buyButton->GetNode().scale.x, 1);
+    EXPECT_EQ(express.containers.back()->scale.x, 1);
+}
+
 TEST_F(OffersJourneyTest, ClosesWithItsLastOfferAndThenStaysClosed) {
     Relaunch([] {
         PlayerManager& profile = Profile();

@@ -149,7 +149,8 @@ void OfferFootballer::CancelPopIn() {
     characterBig->GetNode().scale = {1, 1};
 }
 
-void OfferFootballer::ShowFootballer(const PlayerInfo& footballer, int missingTokens) {
+void OfferFootballer::ShowFootballer(int idCard) {
+    const PlayerInfo& footballer = *Footballer(idCard);
     playerRender->Setup(footballer, 0, 0);
     playerHead->Setup(HeadRender::kNoIndex, footballer, nullptr);
     playerHead->backNew->SetActive(false);
@@ -158,8 +159,9 @@ void OfferFootballer::ShowFootballer(const PlayerInfo& footballer, int missingTo
     playerHead->playerName->SetActive(false);
     playerHead->headRenderButton->interactable = false;
     playerName->SetText(footballer.Name);
-    ShowAmount(*amountPlayer, missingTokens);
-    tokensCaption_->SetKey(missingTokens > 0 ? "Offer_Unlocks" : "Offer_Owned");
+    ShowAmount(*amountPlayer, MissingTokens(idCard));
+    const CardPlayer* card = Profile().cardsManager->GetPlayerCard(idCard);
+    tokensCaption_->SetKey(card && card->owned ? "Offer_Owned" : "Offer_Unlocks");
 }
 
 OfferGoods OfferCharacter::Goods() {
@@ -174,7 +176,7 @@ void OfferCharacter::Setup(bool /*connected*/) {
     const OfferData::OfferCharacter& star = StarOnOffer();
     timerObject->SetActive(true);
     Paint({star.gradientBack, star.gradientBase, star.gradientMiddle, star.gradientCircle});
-    ShowFootballer(*Footballer(star.player.playerID), MissingTokens(star.player.playerID));
+    ShowFootballer(star.player.playerID);
     characterBig->SetSprite(star.characterIcon);
     ShowChests(star.chestType, star.chestsReward);
     teamIcon->sprite = ResourcesDirector::LoadTeam(star.team.teamID);
@@ -198,7 +200,7 @@ void OfferTeam::Setup(bool /*connected*/) {
     const int idCard = Profile().playerTeamOffer;
     timerObject->SetActive(false);
     if (const PlayerInfo* footballer = Footballer(idCard)) {
-        ShowFootballer(*footballer, MissingTokens(idCard));
+        ShowFootballer(idCard);
         teamIcon->sprite = ResourcesDirector::LoadTeam(footballer->TeamId);
     }
     ShowAmount(*amountGold, Offers().offerTeam.gemsReward);

@@ -9,7 +9,6 @@ namespace kolbrix {
 class HeadRender;
 class PlayerRender;
 struct OfferGoods;
-struct PlayerInfo;
 
 /// Tells the purchase manager what each offer's product gives. Once, at launch.
 void RegisterOfferProducts();
@@ -81,7 +80,7 @@ public:
     Handle<Text> amountPlayer;
 
 protected:
-    void ShowFootballer(const PlayerInfo& footballer, int missingTokens);
+    void ShowFootballer(int idCard);
     void BuildFootballer(Node& stage);
 
 private:

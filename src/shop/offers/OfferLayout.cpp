@@ -1,6 +1,7 @@
 // The offers' cards: a picture on a stage at the left; the title, the products and the price at the right.
 #include "core/avatar/PlayerMenuAnimations.h"
 #include "core/avatar/PlayerRender.h"
+#include "core/data/GameInfoManager.h"
 #include "progression/cards/HeadRender.h"
 #include "progression/chests/Celebration.h"
 #include "progression/chests/ChestPicture.h"
@@ -227,10 +228,12 @@ void OfferWeekend::Build() {
     Paint({Color::Hex(0xFF9FD0), Color::Hex(0x7B3FE4), Color::Hex(0xD071FF), Color::Hex(0xFFE766)});
     amountGems = AddGems("amountGems");
     const ChestBox first = AddChestBox("1");
+    first.picture->Show(GameInfo().offerData->offerWeekend.chestType1);
     amountChest1 = first.amount;
     buttonInfo1 = first.info;
     teamIcon1 = first.crest;
     const ChestBox second = AddChestBox("2");
+    second.picture->Show(GameInfo().offerData->offerWeekend.chestType2);
     amountChest2 = second.amount;
     buttonInfo2 = second.info;
     AddStoreButton();

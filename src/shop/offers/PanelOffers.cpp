@@ -42,6 +42,7 @@ void PanelOffers::Awake() {
     offerExpressTotalTime = offers.offerExpress.seconds;
     offerWelcomeTotalTime = offers.offerWelcome.seconds;
     offerCharacterTotalTime = offers.offerCharacters.front().seconds;
+    offerWeekendTotalTime = offers.offerWeekend.seconds;
 }
 
 void PanelOffers::Show(float delay) {

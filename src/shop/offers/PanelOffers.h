@@ -88,6 +88,7 @@ private:
     double offerExpressTotalTime = 0;
     double offerWelcomeTotalTime = 0;
     double offerCharacterTotalTime = 0;
+    double offerWeekendTotalTime = 0;
     /// The offers have changed. That is announced from inside a purchase's save, which may yet be undone, so the
     /// screen waits for its next update to look.
     bool isStale_ = false;
