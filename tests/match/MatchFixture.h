@@ -13,6 +13,7 @@ namespace kolbrix {
 class MatchFixture : public HomeTest {
 protected:
     using State = Structs::GAME_STATE;
+    static constexpr int kOtherStar = 42;
 
     static GameDirector& Director() { return match::Director(); }
     static BallController& Ball() { return match::Ball(); }
@@ -24,6 +25,16 @@ protected:
     void KickOff() {
         Profile().PrepareMatch();
         MenuDirector::instance->StartMatch(0, /*isEvent=*/false, -1, -1);
+        ASSERT_TRUE(WaitForState(State::PLAYING));
+    }
+
+    /// The same for an event in which the user plays the star's card.
+    void KickOffEvent(const std::vector<Structs::PowerUpTypes>& rivalsPowerUps = {}) {
+        Director().isEventMatch = true;
+        Director().idPlayerEvent = kStar;
+        Director().idRivalEvent = kOtherStar;
+        Director().powerUpsRival = rivalsPowerUps;
+        MenuDirector::instance->StartMatch(0, /*isEvent=*/true, 0, -1);
         ASSERT_TRUE(WaitForState(State::PLAYING));
     }
 
@@ -42,6 +53,14 @@ protected:
         Ball().ResetBall();
         Ball().PlaceAt(position);
         Ball().body->velocity = velocity;
+    }
+
+    /// Waits, and when pictures are asked for takes `frames` of them on the way.
+    void Film(const std::string& name, int frames, double secondsApart = 0.1) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Shot(name + "-" + std::to_string(frame));
+            Wait(secondsApart);
+        }
     }
 
     void Press(const std::string& key) {
