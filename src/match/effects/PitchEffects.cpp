@@ -138,13 +138,13 @@ ParticleEffect& AddBallGrowth(Node& parent, std::string name) {
 }
 
 ParticleEffect& AddAura(Node& parent, std::string name) {
-    // It hangs at the top of the head; the negative radius starts the flames down at the hips.
+    // It hangs at the top of the head; the negative radius starts the flames down at the chest.
     return Add(parent, std::move(name), kBehind, {
         {.sprite = "FxGlow", .additive = true, .burst = 1, .rate = 6, .loop = true, .lifetime = 0.5F, .radius = -0.35F,
          .spread = 0, .size = 1.9F, .colors = {kFlame.WithAlpha(0.45F)}, .fadeIn = 0.3F},
-        {.sprite = "FxFlame", .burst = 6, .rate = 45, .loop = true, .lifetime = {0.35F, 0.55F}, .area = {0.8F, 0.7F},
-         .radius = -0.45F, .speed = {0.9F, 1.7F}, .spread = 16, .size = {0.32F, 0.5F}, .endScale = 0.35F,
-         .colors = {kGold, kFlame}, .endTint = kEmber, .fadeIn = 0.15F}});
+        {.sprite = "FxFlame", .burst = 8, .rate = 70, .loop = true, .lifetime = {0.4F, 0.6F}, .area = {0.85F, 0.8F},
+         .radius = -0.3F, .speed = {0.9F, 1.7F}, .spread = 16, .size = {0.5F, 0.72F}, .endScale = 0.45F,
+         .colors = {kGold, kFlame}, .endTint = kFlame, .fadeIn = 0.1F}});
 }
 
 void PlayGrowth(Node& footballer, std::string name) {

@@ -19,6 +19,7 @@ constexpr int kCountFrom = 3;
 constexpr float kBeatSeconds = 0.5F;
 constexpr float kBannerSeconds = 1;
 constexpr float kBannerHold = 0.6F;
+constexpr float kBelowTheBall = -150;
 
 bool IsBlank(char32_t letter) {
     return letter <= U' ' || unicode::CategoryOf(letter).starts_with('Z');
@@ -95,6 +96,8 @@ void MessageManager::Count(Message& msg, int number, Action atGo) {
     }
     ReleaseMessage(msg);
     Message& go = PrepareMessage("GO!");
+    // The ball is tossed up through the banners' usual place at this very moment.
+    go.GetNode().position.y = kBelowTheBall;
     Pop(go, kBeatSeconds, 0, [this, &go] { ReleaseMessage(go); });
     if (atGo) atGo();
 }

@@ -69,7 +69,7 @@ public:
 
     /// Whether it exists, without making it.
     static bool IsIntantiate() { return static_cast<bool>(_instance); }
-    static std::string ResourcePath() { return std::string("UI/Panels/") + T::kName; }
+    static std::string ResourcePath() { return "UI/Panels/" + std::string(T::kName); }
 
 protected:
     // Claimed this early so that the screen's own parts can reach it while they wake.
