@@ -13,7 +13,8 @@ namespace kolbrix {
 class Arena : public Object {
 public:
     struct Fixture {
-        float difficulty = 0.5F;
+        /// Where the scripted player wins about every other match.
+        float difficulty = 0.6F;
         /// Both sides play the same card.
         int userLevel = 5;
         int rivalLevel = 5;

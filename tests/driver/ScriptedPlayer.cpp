@@ -14,7 +14,8 @@ using match::Director;
 
 constexpr double kReactionSeconds = 0.2;
 constexpr double kPauseAfterShot = 0.35;
-constexpr double kPauseAfterJump = 0.12;
+constexpr double kPauseAfterJump = 0.08;
+constexpr float kPressAhead = 0.1F;
 
 constexpr float kGuardPost = -3.3F;
 constexpr float kShootingGap = 0.5F;
@@ -47,9 +48,11 @@ Vec2 ScriptedPlayer::Expect(float seconds) const {
 
 void ScriptedPlayer::Run(Vec2 self) {
     const float ballX = Expect(0.2F).x;
-    const float rivalX = Director().player2->Position().x;
+    const auto secondsToBall = [ballX](const PlayerController& runner) {
+        return std::abs(runner.Position().x - ballX) / runner.currentSpeed;
+    };
     const bool tooFast = std::abs(sightings_.front().velocity.x) > kShotSpeed;
-    const bool rivalIsFirst = ballX > 0 && std::abs(rivalX - ballX) < std::abs(self.x - ballX);
+    const bool rivalIsFirst = secondsToBall(*Director().player2) < secondsToBall(*Director().player1);
     const float behindBall = ballX - kShootingGap;
     const float target = tooFast || rivalIsFirst ? std::min(kGuardPost, behindBall) : behindBall;
     if (std::abs(target - self.x) < kNearEnough) return LetGo();
@@ -59,11 +62,14 @@ void ScriptedPlayer::Run(Vec2 self) {
 void ScriptedPlayer::Act(Vec2 self) {
     const PlayerController& footballer = *Director().player1;
     const float height = footballer.GetNode().scale.y;
-    const Vec2 next = Expect(0.1F) - self;
-    const Vec2 later = Expect(0.3F) - self;
+    const Vec2 next = Expect(kPressAhead) - self;
+    // A stronger jump gets up there sooner, so it is left later.
+    const float climb = Expect(0.25F).y - height;
+    const Vec2 later =
+        Expect(kPressAhead + std::max(climb, 0.0F) * footballer.body->mass / footballer.currentJump) - self;
 
     const bool comesWithinReach = next.x < 0.9F && Expect(0).x > self.x && next.y > 0 && next.y < 1.6F * height;
-    const bool sailsOver = later.x < 0.8F && next.x > 0 && later.y > 1.4F * height && later.y < 2.8F;
+    const bool sailsOver = later.x < 0.6F && next.x > 0 && later.y > 1.4F * height && later.y < 2.8F;
     const bool liesBehind = next.x < 0 && next.x > -0.8F && next.y < 0.6F;
     if (comesWithinReach) {
         // Under a rival who is in the air, and mostly over one who is not.

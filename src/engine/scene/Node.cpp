@@ -7,6 +7,23 @@
 #include "engine/scene/Scenes.h"
 
 namespace kolbrix {
+namespace {
+
+struct Space {
+    Affine toWorld;
+    Rect rect;
+};
+
+// One walk down from the root: asking each ancestor for its own rectangle would walk up again from every one of them.
+Space SpaceOf(const Node* node, bool drawn) {
+    if (!node) return {};
+    const Space outer = SpaceOf(node->Parent(), drawn);
+    Affine local = node->TransformIn(outer.rect);
+    if (drawn) local.origin += node->drawOffset;
+    return {outer.toWorld * local, node->RectIn(outer.rect)};
+}
+
+}  // namespace
 
 Node::Node(std::string nodeName) : name(std::move(nodeName)) {}
 
@@ -174,14 +191,11 @@ Affine Node::TransformIn(const Rect& parentRect) const {
 }
 
 Affine Node::WorldTransform() const {
-    const Affine local = TransformIn(ParentRect());
-    return parent_ ? parent_->WorldTransform() * local : local;
+    return SpaceOf(this, /*drawn=*/false).toWorld;
 }
 
 Affine Node::DrawnTransform() const {
-    Affine local = TransformIn(ParentRect());
-    local.origin += drawOffset;
-    return parent_ ? parent_->DrawnTransform() * local : local;
+    return SpaceOf(this, /*drawn=*/true).toWorld;
 }
 
 void Node::SetWorldPosition(Vec2 world) {
