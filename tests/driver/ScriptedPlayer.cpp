@@ -18,7 +18,10 @@ constexpr double kPauseAfterJump = 0.08;
 constexpr float kPressAhead = 0.1F;
 
 constexpr float kGuardPost = -3.3F;
+constexpr float kOwnBox = -2;
 constexpr float kShootingGap = 0.5F;
+/// It leaves its goal only for a ball that it will reach this many seconds before the rival.
+constexpr float kSafetyMargin = 0.3F;
 constexpr float kNearEnough = 0.12F;
 /// A ball faster than this is waited for, not chased.
 constexpr float kShotSpeed = 3.5F;
@@ -52,7 +55,8 @@ void ScriptedPlayer::Run(Vec2 self) {
         return std::abs(runner.Position().x - ballX) / runner.currentSpeed;
     };
     const bool tooFast = std::abs(sightings_.front().velocity.x) > kShotSpeed;
-    const bool rivalIsFirst = secondsToBall(*Director().player2) < secondsToBall(*Director().player1);
+    const bool rivalIsFirst =
+        ballX > kOwnBox && secondsToBall(*Director().player2) < secondsToBall(*Director().player1) + kSafetyMargin;
     const float behindBall = ballX - kShootingGap;
     const float target = tooFast || rivalIsFirst ? std::min(kGuardPost, behindBall) : behindBall;
     if (std::abs(target - self.x) < kNearEnough) return LetGo();
@@ -62,7 +66,7 @@ void ScriptedPlayer::Run(Vec2 self) {
 void ScriptedPlayer::Act(Vec2 self) {
     const PlayerController& footballer = *Director().player1;
     const float height = footballer.GetNode().scale.y;
-    const Vec2 next = Expect(kPressAhead) - self;
+    const Vec2 next = Expect(kPressAhead) - self - Vec2(footballer.body->velocity.x * kPressAhead, 0);
     // A stronger jump gets up there sooner, so it is left later.
     const float climb = Expect(0.25F).y - height;
     const Vec2 later =
