@@ -9,6 +9,7 @@
 #include "progression/career/PanelCareer.h"
 #include "progression/chests/ChestController.h"
 #include "progression/chests/PanelOpenChest.h"
+#include "progression/events/PanelEvents.h"
 #include "progression/goals/PanelGoalsChests.h"
 #include "shop/editor/PanelCustomPlayer.h"
 #include "ui/account/PanelLegalConditions.h"
@@ -65,6 +66,7 @@ void RegisterTemplates() {
     // Progression.
     RegisterChests();
     RegisterPanel<PanelCareer>();
+    RegisterPanel<PanelEvents>();
     RegisterPanel<PanelGoalsChests>();
     RegisterPanel<PanelOpenChest>();
 

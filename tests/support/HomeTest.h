@@ -19,6 +19,12 @@ protected:
     /// The number on a counter of the currency bar: "gold", "gems" or "cups".
     int Counter(const std::string& name) { return std::stoi(TextOf("TopButtons/" + name + "/label")); }
 
+    /// The words of the toast that the last tap brought up.
+    std::string Toast() {
+        Wait(0.2);
+        return TextOf("notificationText");
+    }
+
     /// Set before launching, to let offers and the request for a rating pop up as they do for a player.
     bool withPopUps = false;
 };

@@ -43,7 +43,6 @@ protected:
     }
 
     bool IsBlocked() { return IsShown("ShowPanelManager/spinner"); }
-    std::string Toast() { return IsShown("notificationText") ? TextOf("notificationText") : ""; }
 
     /// The game events since the last call whose own keys are about money, rewards and offered videos, each as its name
     /// and the values of those keys: "spend_virtual_currency HardCurrency 80 BUYCHEST_Players".

@@ -1,16 +1,21 @@
 #include "progression/events/EventManager.h"
 
 #include "core/EventsManager.h"
+#include "core/Lists.h"
 #include "core/data/EconomySettings.h"
 #include "core/data/EventData.h"
 #include "core/data/GameInfoManager.h"
 #include "core/data/KolbrixData.h"
 #include "core/profile/PlayerManager.h"
+#include "core/util/VossbergUtils.h"
+#include "engine/ui/Text.h"
+#include "ui/kit/Countdown.h"
 
 namespace kolbrix {
 namespace {
 
 constexpr double kWeekSeconds = 7 * 24 * 3600;
+constexpr double kUrgentSeconds = 3600;
 
 bool IsWeekly(const EventData::EventConfig& config) {
     return config.eventName == Structs::EventNames::ReciclableEvent;
@@ -38,6 +43,24 @@ DateTime EventManager::WeekStart() const {
 int EventManager::StepCount() {
     const EventData& events = *GameInfo().eventData;
     return events.activeEvent ? events.StepCount(*events.activeEvent) : 0;
+}
+
+bool EventManager::IsWeeklyActive() {
+    const EventData::EventConfig* active = GameInfo().eventData->activeEvent;
+    return active && IsWeekly(*active);
+}
+
+int EventManager::CurrentStep() const {
+    return std::max(std::min(eventProgress, StepCount() - 1), 0);
+}
+
+std::string EventManager::ProgressText() const {
+    return std::to_string(CurrentStep() + 1) + "/" + std::to_string(StepCount());
+}
+
+const PlayerInfo& EventManager::RivalInSlot(const EventData::KingOfTheHillMatchData& step, int slot) const {
+    const int idCard = IsWeeklyActive() ? At(eventRivals, slot) : At(step.rivals, slot).rivalConfiguration.rivalID;
+    return *GameInfo().kolbrixData->GetPlayer(idCard);
 }
 
 void EventManager::GenerateEvent() {
@@ -71,6 +94,7 @@ void EventManager::RefreshIfDue() {
     if (!displaced && endEventDate >= DateTime::Now()) return;
     GenerateEvent();
     Profile().Save();
+    runStarted.Cast();
 }
 
 void EventManager::UpdateEventRivals() {
@@ -79,7 +103,7 @@ void EventManager::UpdateEventRivals() {
 
 void EventManager::AddProgress() {
     if (!GameInfo().eventData->activeEvent) return;
-    if (eventProgress < StepCount()) canClaimEventReward = true;
+    if (HasStepsLeft()) canClaimEventReward = true;
     Profile().Save();
 }
 
@@ -97,6 +121,19 @@ void EventManager::ReloadTicketsIfDue() {
 void EventManager::UseTicket(int amount) {
     tickets += amount;
     Profile().Save();
+}
+
+int EventManager::MissingTickets() const {
+    return GameInfo().economySettings->economyStat.maxTickets - tickets;
+}
+
+void EventManager::UpdateTimeText(Text& timeLeftText, Countdown& countdown) {
+    ReloadTicketsIfDue();
+    countdown.Show(timeLeftText, nextTickets - DateTime::Now(), kUrgentSeconds);
+}
+
+void EventManager::UpdateEventTimeText(Text& timeLeftText) const {
+    timeLeftText.SetText(VossbergUtils::FormatTime(std::max(endEventDate - DateTime::Now(), 0.0)));
 }
 
 }  // namespace kolbrix

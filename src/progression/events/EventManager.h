@@ -3,10 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "core/data/EventData.h"
 #include "engine/base/DateTime.h"
 #include "engine/scene/Component.h"
 
 namespace kolbrix {
+
+class Countdown;
+class Text;
+struct PlayerInfo;
 
 /// The player's run through the timed event of the moment, and their tickets; part of the profile.
 class EventManager : public Component {
@@ -31,10 +36,21 @@ public:
     int reciclableStartDay = 0;
     std::vector<int> eventRivals;
 
+    /// The run has given way to a new one while the game was open.
+    Event<> runStarted;
+
     /// The zero date before the first weekly run.
     DateTime WeekStart() const;
     /// Of the active event; 0 when none runs.
     static int StepCount();
+    static bool IsWeeklyActive();
+    bool HasStepsLeft() const { return eventProgress < StepCount(); }
+    /// The index of the step to show, which stays on the last once all are claimed.
+    int CurrentStep() const;
+    /// "3/5" while the third of five is being played.
+    std::string ProgressText() const;
+    /// The footballer in one of a step's rival slots: the step's own, or in the weekly event the one drawn for it.
+    const PlayerInfo& RivalInSlot(const EventData::KingOfTheHillMatchData& step, int slot) const;
 
     /// Starts a run through the active event. Does not save.
     void GenerateEvent();
@@ -50,6 +66,12 @@ public:
     void ReloadTicketsIfDue();
     /// Negative to spend, without a bound. Saves.
     void UseTicket(int amount);
+    /// To the maximum; negative above it.
+    int MissingTickets() const;
+
+    /// Shows the wait for the tickets, and refills them when it is over. `countdown` goes with the label.
+    void UpdateTimeText(Text& timeLeftText, Countdown& countdown);
+    void UpdateEventTimeText(Text& timeLeftText) const;
 
 protected:
     void OnEnable() override;

@@ -12,6 +12,7 @@
 #include "match/screens/PanelGame.h"
 #include "match/screens/PanelGameover.h"
 #include "match/tutorial/TutorialManager.h"
+#include "progression/events/PanelEvents.h"
 #include "services/account/Services.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/Report.h"
@@ -67,7 +68,7 @@ void MenuDirector::LeaveMenu() const {
         PanelPrepareMatch::instance->ResetParents();
         PanelPrepareMatch::instance->Hide();
     }
-    // WIRE(PanelEvents): HideIfMade<PanelEvents>();
+    HideIfMade<PanelEvents>();
     panelMenu->SetActive(false);
     HideIfMade<PanelGameover>();
 
@@ -90,7 +91,7 @@ void MenuDirector::GoHome() {
 void MenuDirector::ReturnToMenu(float unfadeDelay) const {
     PlayMusic(&SoundBank::menuMusic, /*loop=*/true, kMenuMusicVolume);
     StopMusic(&SoundBank::gameEndMusic);
-    // WIRE(PanelEvents): if (GameDirector::instance->isEventMatch) PanelEvents::instance->Setup(true);
+    if (GameDirector::instance->isEventMatch) PanelEvents::instance->Setup(/*comeFromMatch=*/true);
     GameDirector::instance->ResetGame();
     GameDirector::instance->panelGame->SetActive(false);
     HideIfMade<PanelGameover>();

@@ -7,9 +7,11 @@
 #include "core/data/GameInfoManager.h"
 #include "core/profile/PlayerManager.h"
 #include "engine/render/Camera.h"
+#include "match/GameDirector.h"
 #include "match/tutorial/TutorialManager.h"
 #include "progression/career/PanelCareer.h"
 #include "progression/events/EventManager.h"
+#include "progression/events/PanelEvents.h"
 #include "services/ads/RewardedVideo.h"
 #include "services/analytics/Report.h"
 #include "shop/editor/PanelCustomPlayer.h"
@@ -72,8 +74,7 @@ void PanelMenu::OpenPanelMain(float unfadeDelay) {
     HideIfMade<PanelShop>();
     // WIRE(PanelRewards): HideIfMade<PanelRewards>();
 
-    // WIRE(PanelEvents): only if (!PanelEvents::IsIntantiate() && !GameDirector::instance->isEventMatch)
-    topButtons->Show(kBarDelay);
+    if (!PanelEvents::IsIntantiate() && !GameDirector::instance->isEventMatch) topButtons->Show(kBarDelay);
     topButtonsTokens->Hide(kBarDelay);
     if (TutorialManager::CurrentPhase() >= Structs::TutorialPhases::Show30SGoHome) ReportScreenView(SCREENS::Inicio);
     GameManager::instance->StartRoutine(WaitForShowPopUp(unfadeDelay));
@@ -128,7 +129,7 @@ void PanelMenu::OpenEventsPanel() {
     if (HasEventMatchesLeft()) {
         ReportGuiUse("EVENTS");
         topButtons->Hide(kBarDelay);
-        // WIRE(PanelEvents): Open<PanelEvents>();
+        Open<PanelEvents>();
     } else {
         ShowToast("Event_Finished");
     }

@@ -1,6 +1,7 @@
 #include "ui/popups/PopUpManager.h"
 
 #include "core/profile/Managers.h"
+#include "progression/events/PanelEvents.h"
 #include "shop/offers/PanelOffers.h"
 #include "ui/menu/MenuDirector.h"
 #include "ui/menu/PanelMain.h"
@@ -81,7 +82,7 @@ void PopUpManager::ShowPopUp() {
 }
 
 void PopUpManager::ShowPopUpTurn() {
-    // WIRE(PanelEvents): if (PanelEvents::IsIntantiate()) return;
+    if (PanelEvents::IsIntantiate()) return;
     for (int examined = 0; examined < kTurnCount; ++examined) {
         const PopUpTurn turn = Profile().popUpTurn;
         if (ToInt(turn) < 0 || ToInt(turn) >= kTurnCount) return;
