@@ -42,6 +42,8 @@ void RepairCounters(PlayerData& d) {
                  &d.amountTeamChestVideos});
     LimitCounts({&d.totalMatches, &d.winMatches, &d.loseMatches, &d.tieMatches, &d.winStreak, &d.maxCups,
                  &d.totalGoalsPlayer, &d.totalGoalsRival, &d.powerUpsUsed, &d.videosViewed});
+    // Matches count only after the tutorial, and going through it again would put the cups back to its own.
+    if (d.totalMatches > 0) d.tutorialDone = true;
     const int lastStadium = Count(GameInfo().stadiumsSettings->stadiums) - 1;
     Limit(d.stadiumIndex, 0, lastStadium);
     Limit(d.rateUsStadium, 0, lastStadium);
@@ -66,7 +68,7 @@ void RepairClubs(PlayerData& d) {
     if (!IsClub(d.customPlayer.TeamId)) d.customPlayer.TeamId = home;
     if (!IsFirstDivision(d.shopTeamChest)) d.shopTeamChest = home;
     if (!HasCard(d.selectedPlayer)) d.selectedPlayer = kCustomPlayerId;
-    if (!IsClub(d.selectedTeam)) {
+    if (GameInfo().kolbrixData->GetTeamIndex(d.selectedTeam) < 0) {
         d.selectedTeam = HasCard(d.selectedPlayer) ? GameInfo().kolbrixData->GetPlayer(d.selectedPlayer)->TeamId : home;
     }
     if (!HasCard(d.playerTeamOffer)) d.playerTeamOffer = 0;
@@ -176,11 +178,25 @@ void RepairQuests(PlayerData& d) {
     RepairMask(d.questMaskHard, pools.hardQuests, d.quests);
 }
 
+// The weekly event counts down from its start, which its end gives away.
+void RepairWeekStart(PlayerData& d, const EventData::EventConfig& weekly) {
+    if (DateTime::From({.year = d.reciclableStartYear, .month = d.reciclableStartMonth, .day = d.reciclableStartDay}))
+        return;
+    DateTime end;
+    DataManager::SetDate(d.endEventDate, end);
+    if (end < DateTime::Now()) return;  // A new week is due anyway.
+    const DateTime::Fields start = end.AddDays(-weekly.eventLengthDays).Split();
+    d.reciclableStartYear = start.year;
+    d.reciclableStartMonth = start.month;
+    d.reciclableStartDay = start.day;
+}
+
 void RepairEvent(PlayerData& d) {
     const EventData::EventConfig* active = GameInfo().eventData->activeEvent;
     const bool isHill = active && active->eventType == Structs::EventTypes::KingOfTheHill;
     const bool isWeekly = active && active->eventName == Structs::EventNames::ReciclableEvent;
 
+    if (isWeekly) RepairWeekStart(d, *active);
     if (!IsFirstDivision(d.eventSelectedTeam)) d.eventSelectedTeam.clear();
     Limit(d.eventProgress, 0, EventManager::StepCount());
     if (d.eventProgress == EventManager::StepCount()) d.canClaimEventReward = false;

@@ -126,6 +126,7 @@ TEST_F(SaveTest, LoadingOverARunningProfileStoresNothingHalfWay) {
 
 TEST_F(SaveTest, OldAndUnsoundValuesAreMendedAndTheRestIsKept) {
     Profile().SetGems(321);
+    Profile().statisticsManager->SetTotalMatches(12);
     const Json sound = Live();
     const struct {
         const char* field;
@@ -157,6 +158,9 @@ TEST_F(SaveTest, OldAndUnsoundValuesAreMendedAndTheRestIsKept) {
         {"/playerAccesories", {{{"itemType", 2}, {"index", 99}}}, sound["playerAccesories"]},
         {"/questMaskEasy", {-1}, sound["questMaskEasy"]},
         {"/selectedRival", 7, -1},
+        {"/selectedTeam", "FRE", "RMA"},
+        {"/tutorialDone", "yes", true},
+        {"/reciclableStartMonth", 13, sound["reciclableStartMonth"]},
     };
     for (const auto& [field, stored, loaded] : cases) {
         Json record = sound;
