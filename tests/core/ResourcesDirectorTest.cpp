@@ -1,6 +1,7 @@
 #include "core/ResourcesDirector.h"
 #include "core/data/ChestData.h"
 #include "core/data/GameInfoManager.h"
+#include "core/data/KolbrixData.h"
 #include "engine/resources/Record.h"
 #include "support/GameTest.h"
 
@@ -15,7 +16,10 @@ TEST_F(ResourcesDirectorTest, ThePathsLeadToTheShippedContentAndOptionalArtMayBe
         const auto kind = static_cast<Structs::ChestType>(id);
         EXPECT_TRUE(ResourcesDirector::LoadChestBase(kind) && ResourcesDirector::LoadChestTop(kind)) << id;
     }
-    EXPECT_NE(ResourcesDirector::LoadTeam("RMA")->name, ResourcesDirector::LoadTeamCrest("RMA")->name);
+    for (const TeamInfo& club : GameInfo().kolbrixData->teams) {
+        ASSERT_TRUE(ResourcesDirector::LoadTeam(club.ID) && ResourcesDirector::LoadTeamCrest(club.ID)) << club.ID;
+        EXPECT_NE(ResourcesDirector::LoadTeam(club.ID)->name, ResourcesDirector::LoadTeamCrest(club.ID)->name);
+    }
     EXPECT_FALSE(ResourcesDirector::LoadBigCard("Nobody"));
     EXPECT_EQ(Record::Write(ResourcesDirector::LoadChestData()), Record::Write(*GameInfo().chestData));
 }

@@ -8,6 +8,8 @@
 
 namespace kolbrix {
 
+struct PurchaseStore;
+
 /// What the shop's packs cost and give, from `data/shop.json`. An engine service.
 struct ShopData {
     /// A pack's picture and the key of its name are one name. `showAmount` is the number of icons in its burst.
@@ -48,6 +50,8 @@ struct ShopData {
     std::vector<Gems> gemPacks;
     std::vector<Pack> offerPacks;
 
+    /// Throws a `FatalError` that names the first pack that cannot be bought or gives nothing. Loading calls it.
+    void Check(const PurchaseStore& catalogue) const;
     void Fields(Record& record);
 };
 

@@ -1,6 +1,9 @@
 #include <set>
 
 #include "core/data/ContentCheck.h"
+#include "engine/base/Log.h"
+#include "services/purchases/PurchaseStore.h"
+#include "shop/store/ShopData.h"
 #include "support/ProfileTest.h"
 
 namespace kolbrix {
@@ -85,6 +88,22 @@ TEST_F(ContentTest, AFaultNamesTheFileTheEntryAndTheRule) {
         Restart();
         breakContent();
         EXPECT_THAT(CheckContent(GameInfo()), Contains(HasSubstr(fault)));
+    }
+}
+
+TEST_F(ContentTest, APackThatCannotBeBoughtOrGivesNothingIsAFault) {
+    const std::pair<std::string, void (*)(ShopData&)> cases[] = {
+        {"data/shop.json: gemPacks[gems_9]: products.json has no such product",
+         [](ShopData& shop) { shop.gemPacks[0].purchaseId = "gems_9"; }},
+        {"offerPacks[gems_1]: a product is sold by one pack",
+         [](ShopData& shop) { shop.offerPacks[0].purchaseId = "gems_1"; }},
+        {"offerPacks[pack_welcome]: a pack gives gold, gems, or",
+         [](ShopData& shop) { shop.offerPacks[0].rewards[0].rewardType = RewardType::Stadium; }},
+    };
+    for (const auto& [fault, breakShop] : cases) {
+        ShopData shop;
+        breakShop(shop);
+        EXPECT_THAT([&] { shop.Check(PurchaseStore::Load()); }, testing::ThrowsMessage<FatalError>(HasSubstr(fault)));
     }
 }
 
