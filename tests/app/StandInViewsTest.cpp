@@ -38,6 +38,7 @@ TEST_F(StandInViewsTest, AVideoCanBeLeftEarlyOrWatchedThroughTheOverlay) {
 TEST_F(StandInViewsTest, TheStoreSheetShowsEveryProductAndBuysOrCancels) {
     PurchaseManager& purchases = *PurchaseManager::instance;
     for (const auto& row : purchases.purchaseStore.listProducts) {
+        EXPECT_TRUE(Service<PurchaseGrants>().Has(row.productId)) << row.productId << " could never be bought";
         Service<PurchaseGrants>().Register(row.productId, [](const PurchaseReceiptInfo&) { return false; });
         purchases.Purchase(row.productId);
         ASSERT_TRUE(WaitFor("StoreSheet/price"));

@@ -8,6 +8,7 @@
 #include "engine/storage/Preferences.h"
 #include "platform/Platform.h"
 #include "platform/standins/StandIns.h"
+#include "services/account/DeepLinkManager.h"
 #include "services/account/Services.h"
 #include "services/analytics/PersistentDataObject.h"
 #include "services/backend/WebrequestManager.h"
@@ -155,6 +156,27 @@ TEST_F(StartUpOverTlsTest, AGuestSignsOnIsKnownAtTheNextStartAndSignsOut) {
     StartAgain();
     ASSERT_TRUE(ReachesMenu());
     EXPECT_FALSE(Services::instance->registrado || Profile().tutorialDone);
+}
+
+TEST_F(StartUpOverTlsTest, NoSecretReachesTheLog) {
+    testing::internal::CaptureStderr();
+    Launch();
+    EXPECT_TRUE(ReachesMenu());
+    const std::string link = server.league.fans.SignIn();
+    for (const std::string& data : {std::string("kolbrix://sign-on?a=never-issued&r=never-issued"), link}) {
+        Services::instance->NoRegistrado();
+        game->Link(data);
+        Wait(1);
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    ASSERT_TRUE(Services::instance->registrado);
+    EXPECT_THAT(log, HasSubstr("HTTP 401"));
+    for (const std::string& secret :
+         Texts{"never-issued", DeepLinkManager::instance->acces_token, DeepLinkManager::instance->refresh_token,
+               Services::instance->session, Backend().tokenData.access_token, server.league.fans.PassPhrase()}) {
+        EXPECT_THAT(log, testing::Not(HasSubstr(secret)));
+    }
 }
 
 TEST_F(StartUpTest, ASignOnBringsTheAccountsProgressOntoTheOpenMenu) {

@@ -113,6 +113,41 @@ TEST_F(AccountTest, ASignOnFillsAnEmptyAccountAndOtherwiseLoadsItsCopy) {
     EXPECT_EQ(GoldIn(Stored().GetString(SaveSync::kBackupKey)), 1);
 }
 
+TEST_F(AccountTest, ASignOnWhoseAnswerIsLostNeverLetsTheGuestsSaveOverwriteTheAccount) {
+    SignOnAndSave(7);
+    Account().CerrarSesionPost();
+    RunUntil([this] { return engine->quitRequested; });
+    StartUp();
+
+    // One that is plainly refused holds nothing back.
+    Account().SendTokens("stale", "stale");
+    Settle();
+    Save(1);
+    Settle();
+    EXPECT_THAT(server.TakeRequests().back().url, testing::EndsWith("game-data"));
+
+    server.intercept = [this](const HttpRequest& request) {
+        HttpResponse answer = server.league.Handle(request);
+        if (request.url.ends_with("login")) answer.transportError = "cut";
+        return std::optional(answer);
+    };
+    SignOn();
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_FALSE(Account().registrado);
+        Save(2);
+        Settle();
+        EXPECT_EQ(ServerGold(), 7);
+        StartUp();
+    }
+
+    server.intercept = {};
+    StartUp();
+    EXPECT_EQ(Profile().gold(), 7);
+    Save(8);
+    Settle();
+    EXPECT_EQ(ServerGold(), 8);
+}
+
 TEST_F(AccountTest, OneUploadRunsAtATimeAndTheNewestWins) {
     SignOnAndSave(0);
     for (int gold = 1; gold <= 20; ++gold) {

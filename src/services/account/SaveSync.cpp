@@ -13,6 +13,18 @@ constexpr const char* kSaveKey = DataManager::kProfileKey;
 constexpr const char* kUnconfirmedKey = "SAVE_UNCONFIRMED";
 /// The account that the local save was last played under.
 constexpr const char* kAccountKey = "SAVE_ACCOUNT";
+constexpr const char* kSignOnInDoubtKey = "SIGNON_IN_DOUBT";
+
+/// A mark is a preference that exists. Nothing is written when it already is as wanted.
+void SetMark(const char* key, bool wanted) {
+    Preferences& preferences = Preferences::Get();
+    if (wanted == preferences.HasKey(key)) return;
+    if (wanted) {
+        preferences.SetInt(key, 1);
+    } else {
+        preferences.DeleteKey(key);
+    }
+}
 
 /// Servers have several ways of saying "nothing".
 bool HoldsNoEntries(const JsonView& copy) {
@@ -48,16 +60,20 @@ bool IsUnconfirmed() {
 }
 
 void SetUnconfirmed(bool unconfirmed) {
-    if (unconfirmed == IsUnconfirmed()) return;
-    if (unconfirmed) {
-        Preferences::Get().SetInt(kUnconfirmedKey, 1);
-    } else {
-        Preferences::Get().DeleteKey(kUnconfirmedKey);
-    }
+    SetMark(kUnconfirmedKey, unconfirmed);
 }
 
 void ForgetAccount() {
     Preferences::Get().DeleteKey(kAccountKey);
+    SetSignOnInDoubt(false);
+}
+
+bool IsSignOnInDoubt() {
+    return Preferences::Get().HasKey(kSignOnInDoubtKey);
+}
+
+void SetSignOnInDoubt(bool inDoubt) {
+    SetMark(kSignOnInDoubtKey, inDoubt);
 }
 
 Outcome Reconcile(const std::string& account, const JsonView& serverCopy) {

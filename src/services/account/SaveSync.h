@@ -21,6 +21,11 @@ void SetUnconfirmed(bool unconfirmed);
 /// The server says that this device is not signed in, so the local save is no account's.
 void ForgetAccount();
 
+/// Whether a sign-on went out whose outcome is unknown. The server may then have linked the device, and would let a
+/// guest's upload overwrite the account's progress. The next login settles it.
+bool IsSignOnInDoubt();
+void SetSignOnInDoubt(bool inDoubt);
+
 enum class Outcome {
     ServerHasNone,  ///< The local save, if there is one, stays.
     LocalIsNewer,   ///< It stays, and is to be uploaded.

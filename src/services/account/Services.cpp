@@ -34,6 +34,11 @@ bool SaysNotLinked(const HttpResponse& response) {
     return response.status == HttpResponse::kBadRequest && response.body.find("User not linked") != std::string::npos;
 }
 
+std::string DescribeFailure(const HttpResponse& response) {
+    if (SaysNotLinked(response)) return response.ErrorText() + " (User not linked: the usual answer to a guest)";
+    return response.Failed() ? response.ErrorText() : "The answer is not JSON";
+}
+
 void ReportAttribution(const std::string& name, const EventParams& params) {
     DropOnFailure("ATTRIBUTION ", [&] { Platform::Get().attribution.Report(name, params); });
 }
@@ -97,10 +102,10 @@ Routine Services::Exchange(HttpRequest request, Answer& answer) {
     answer.json = response.Failed() ? JsonView() : JsonView::Parse(response.body);
     // A page from something in between, such as a hotel's network, is no acknowledgement.
     answer.succeeded = !response.Failed() && (answer.json.Exists() || response.body.empty());
+    answer.wasRefused = response.status >= HttpResponse::kBadRequest && response.status < HttpResponse::kServerError;
     if (answer.succeeded) co_return;
 
-    Log("Service Unavailable. Please try again later.001 # " +
-        (response.Failed() ? response.ErrorText() : "The answer is not JSON"));
+    Log("Service Unavailable. Please try again later.001 # " + DescribeFailure(response));
     if (SaysNotLinked(response)) {
         loginOk = true;
         if (!registrado) SaveSync::ForgetAccount();
@@ -153,6 +158,7 @@ bool Services::LoginCB(const JsonView& answer, bool afterSignOn) {
         return false;
     }
 
+    SaveSync::SetSignOnInDoubt(false);
     id = user["id"].Text();
     fanID = user["fan_id"].Text();
     session = answer["session"].Text();
@@ -197,9 +203,12 @@ void Services::SendTokens(std::string access_token, std::string refresh_token) {
 Routine Services::SignOn(NamedTexts tokens) {
     while (uploader_.IsRunning()) co_await NextFrame();
     holdUploads_ = true;
+    const bool wasInDoubt = SaveSync::IsSignOnInDoubt();
+    SaveSync::SetSignOnInDoubt(true);
     Answer answer;
     co_await Post("user/sso-login", std::move(tokens), answer);
     holdUploads_ = false;
+    if (answer.wasRefused && !wasInDoubt) SaveSync::SetSignOnInDoubt(false);
     if (answer.succeeded) SendTokensCB(answer.json);
 }
 
@@ -259,6 +268,7 @@ Routine Services::UploadSaves() {
         // One change often saves several times over; this makes one upload of them.
         co_await EndOfFrame();
         while (holdUploads_) co_await NextFrame();
+        if (SaveSync::IsSignOnInDoubt()) waitingUpload_.clear();
         if (waitingUpload_.empty()) co_return;
 
         // Only an upload made while signed in is known to reach the account.

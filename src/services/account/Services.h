@@ -66,6 +66,8 @@ private:
     /// What a request came to. A success may still have no JSON, if it had no text at all.
     struct Answer {
         bool succeeded = false;
+        /// The server itself said no, so it is known to have done nothing.
+        bool wasRefused = false;
         JsonView json;
     };
 
