@@ -10,7 +10,9 @@
 #include "progression/chests/ChestController.h"
 #include "progression/chests/PanelOpenChest.h"
 #include "progression/events/PanelEvents.h"
+#include "progression/gifts/PanelRewards.h"
 #include "progression/goals/PanelGoalsChests.h"
+#include "progression/team/PanelTeam.h"
 #include "shop/editor/PanelCustomPlayer.h"
 #include "ui/account/PanelLegalConditions.h"
 #include "ui/account/PanelPrivacyPolicy.h"
@@ -69,6 +71,8 @@ void RegisterTemplates() {
     RegisterPanel<PanelEvents>();
     RegisterPanel<PanelGoalsChests>();
     RegisterPanel<PanelOpenChest>();
+    RegisterPanel<PanelTeam>();
+    RegisterPanel<PanelRewards>();
 
     // Shop.
     RegisterPanel<PanelCustomPlayer>();

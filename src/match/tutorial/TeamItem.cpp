@@ -3,6 +3,7 @@
 #include "core/ResourcesDirector.h"
 #include "match/tutorial/PanelTeamSelector.h"
 #include "match/tutorial/PanelTutorial.h"
+#include "progression/team/PanelTeam.h"
 #include "ui/kit/Kit.h"
 #include "ui/menu/MenuDirector.h"
 
@@ -43,7 +44,7 @@ void TeamItem::ShowChosen(bool chosen) {
 
 void TeamItem::OnClick() {
     if (idTeam.empty()) return;
-    // WIRE(PanelTeam): if (PanelTeam::IsIntantiate()) return PanelTeam::instance->SelectTeam(idTeam, false, 0);
+    if (PanelTeam::IsIntantiate()) return PanelTeam::instance->SelectTeam(idTeam, false, 0);
     MenuDirector::instance->panelTutorial->panelTeamSelector->PickTeam(idTeam);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/cards/Highlight.h"
+#include "progression/team/PanelTeam.h"
 
 namespace kolbrix {
 
@@ -75,7 +76,7 @@ void HeadRender::DisableViewIcon() {
 }
 
 void HeadRender::OnClick() const {
-    // WIRE(PanelTeam): PanelTeam::instance->PickPlayer(index);
+    PanelTeam::instance->PickPlayer(index);
 }
 
 }  // namespace kolbrix

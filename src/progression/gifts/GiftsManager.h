@@ -5,6 +5,10 @@
 
 namespace kolbrix {
 
+class Countdown;
+class Image;
+class Text;
+
 /// Today's place on the track of video gifts, which starts again at midnight; part of the profile.
 class GiftsManager : public Component {
 public:
@@ -18,6 +22,10 @@ public:
     void RefreshIfDue();
     /// Whether a gift can still be earned today.
     bool HasVideos() const;
+    /// The gifts tab's step for each frame: `RefreshIfDue`, then the countdown and its ring.
+    void UpdateTimeText(Text& timeLeftText, Image& timerImage, Countdown& countdown);
+    /// Pays the next gift, if one is left, and saves. Gold and gems burst from `rewardTransform`.
+    void GiveReward(const Node& rewardTransform);
 };
 
 }  // namespace kolbrix

@@ -8,14 +8,22 @@
 #include "core/data/KolbrixData.h"
 #include "core/profile/CardsManager.h"
 #include "core/profile/PlayerManager.h"
+#include "core/profile/SaveTogether.h"
 #include "engine/base/Random.h"
+#include "progression/quests/QuestItem.h"
+#include "progression/quests/QuestItemBig.h"
 #include "services/ads/AdsBridge.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "ui/menu/PanelMenu.h"
+#include "ui/menu/PanelPrepareMatch.h"
+#include "ui/rewards/Rewards.h"
 
 namespace kolbrix {
 namespace {
 
 using Structs::QuestDifficulty;
 using Structs::QuestType;
+using Structs::RewardType;
 
 // Larger targets read better as round numbers.
 constexpr int kTargetStep = 5;
@@ -37,6 +45,12 @@ int RewardFor(const QuestData::QuestInfo& info, int target) {
     const int span = info.maxTarget - info.minTarget;
     const float t = span > 0 ? static_cast<float>(target - info.minTarget) / static_cast<float>(span) : 0;
     return RoundToInt(Lerp(static_cast<float>(info.minReward), static_cast<float>(info.maxReward), t));
+}
+
+/// The other kinds would need to name a card or an item, which a quest cannot.
+bool IsPayable(RewardType type) {
+    return type == RewardType::Gold || type == RewardType::Gems || Structs::TokenRarityOf(type) ||
+           Structs::ChestOf(type);
 }
 
 }  // namespace
@@ -116,6 +130,38 @@ void QuestManager::ReplaceQuest(std::string idQuest) {
         At(MaskOf(difficulty), data.GetQuestIndex(difficulty, idQuest)) = kFree;
         PlaySfx(&SoundBank::replaceQuest);
     }
+}
+
+void QuestManager::ClaimQuest(std::string_view questId, bool isBigReward, const Node& rewardTransform) {
+    QuestProgression* quest = isBigReward ? &questBigReward : FindBy(quests, &QuestProgression::questId, questId);
+    if (!quest || quest->claimed) return;
+    quest->claimed = true;
+    GiveRewards(*quest, rewardTransform);
+    if (isBigReward) HideIfMade<PanelPrepareMatch>();
+}
+
+void QuestManager::GiveRewards(const QuestProgression& quest, const Node& rewardTransform) {
+    SaveTogether([&] {
+        if (!IsPayable(quest.rewardType)) return;
+        GrantReward({quest.rewardType, quest.reward}, rewardTransform.WorldPosition(), Reveal::No);
+    });
+    SetAnalytics(STRING_PARAMS::quest_id, quest.questId);
+    SetAnalytics(STRING_PARAMS::quest_difficulty, NameOf(GameInfo().questData->GetQuestDifficulty(quest.questId)));
+    AnalyticsManager::instance->MissionCompleted();
+    ReportReward(NameOf(quest.rewardType), quest.reward, "MISSION_ID_" + quest.questId);
+}
+
+void QuestManager::SetupPanel(const std::vector<Handle<QuestItem>>& rows, QuestItemBig& bigRewardRow) const {
+    for (int i = 0; i < Count(rows); ++i) {
+        At(rows, i)->SetActive(HasIndex(quests, i));
+        if (HasIndex(quests, i)) At(rows, i)->Setup(At(quests, i));
+    }
+    bigRewardRow.Setup(questBigReward, Count(quests), GetQuestsCompleted());
+}
+
+void QuestManager::UpdateTimeText(Text& timeLeftText, Image& timerImage, Countdown& countdown) {
+    RefreshIfDue();
+    countdown.ShowDay(timeLeftText, timerImage, nextQuestsRefresh - DateTime::Now());
 }
 
 std::vector<int>& QuestManager::MaskOf(QuestDifficulty difficulty) {

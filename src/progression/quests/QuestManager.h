@@ -9,6 +9,12 @@
 
 namespace kolbrix {
 
+class Countdown;
+class Image;
+class QuestItem;
+class QuestItemBig;
+class Text;
+
 /// The day's quests, drawn anew at midnight and advanced by the hub's events; part of the profile. Progress is stored
 /// with the next save, not by itself.
 class QuestManager : public Component {
@@ -50,6 +56,16 @@ public:
     static QuestProgression CreateQuest(std::vector<int>& mask, const std::vector<QuestData::Quest>& pool, int index);
     /// Puts another quest of the same difficulty in this one's row. Does not save.
     void ReplaceQuest(std::string idQuest);
+    /// Marks a quest, or the big reward, as claimed and pays it; nothing if it was claimed before. It is for the caller
+    /// to see that it is complete.
+    void ClaimQuest(std::string_view questId, bool isBigReward, const Node& rewardTransform);
+    /// Pays and saves. Gold and gems burst from `rewardTransform`.
+    static void GiveRewards(const QuestProgression& quest, const Node& rewardTransform);
+
+    /// Fills the quests tab, hiding the rows that the day has no quest for.
+    void SetupPanel(const std::vector<Handle<QuestItem>>& rows, QuestItemBig& bigRewardRow) const;
+    /// The tab's step for each frame: `RefreshIfDue`, then the countdown and its ring.
+    void UpdateTimeText(Text& timeLeftText, Image& timerImage, Countdown& countdown);
 
     int GetQuestsCompleted() const;
     /// Advances every quest of a type; one that is bound to a club, only while that club is in play.

@@ -8,6 +8,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/ui/Text.h"
 #include "match/tutorial/PanelTutorial.h"
+#include "progression/team/PanelTeam.h"
 #include "shop/accessories/AccesoryManager.h"
 #include "shop/editor/ButtonItem.h"
 #include "shop/editor/LookPicker.h"
@@ -139,6 +140,7 @@ void PanelCustomPlayer::Hide() {
         picker->ClearMarks();
     }
     PanelTransitions::Hide();
+    if (PanelTeam::IsIntantiate()) PanelTeam::instance->OnEditorClosed();
 }
 
 void PanelCustomPlayer::OpenTeamPanel() {

@@ -9,6 +9,7 @@
 #include "shop/offers/OfferKinds.h"
 #include "shop/offers/PanelOffers.h"
 #include "shop/store/ShopKit.h"
+#include "ui/kit/Timer.h"
 
 namespace kolbrix {
 namespace {
@@ -42,7 +43,7 @@ Node& Offer::BuildCard(OfferTypes type, std::string productId, std::string_view 
     products_ = kit::Row(card, "products", at::Center(kDealX, -2, 1000, kProductBox.y), 22).GetNode();
     BuildPrice();
 
-    const shopkit::TimerParts timer = shopkit::Timer(card, "timerObject", at::Center(kStageX + 6, -318, 340, 72));
+    const kit::TimerParts timer = kit::Timer(card, "timerObject", at::Center(kStageX + 6, -318, 340, 72));
     timerObject = timer.root.GetNode();
     timerImage = timer.ring;
     timeLeftText = timer.label;

@@ -1,6 +1,7 @@
 #include "progression/chests/Celebration.h"
 #include "shop/packs/ChestPack.h"
 #include "shop/store/ShopKit.h"
+#include "ui/kit/Timer.h"
 
 namespace kolbrix {
 namespace {
@@ -41,7 +42,7 @@ void FreeChestPack::Build() {
     labCost->GetNode().name = "labCost";
     videosLeftText = VideoCount(*videoButton);
     lockerObject = kit::Picture(GetNode(), "lockerObject", at::Center(0, 110, 128, 128), "IconLock").GetNode();
-    const shopkit::TimerParts timer = shopkit::Timer(GetNode(), "timerObject", kTimer);
+    const kit::TimerParts timer = kit::Timer(GetNode(), "timerObject", kTimer);
     timerObject = timer.root.GetNode();
     timerImage = timer.ring;
     timeLeftText = timer.label;
@@ -51,7 +52,7 @@ void TeamChestPack::Build() {
     ChestPack::Build(ChestType::Team);
     videosLeftText = VideoCount(*videoButton);
     teamIcon = kit::Picture(GetNode(), "teamIcon", at::Center(0, 204, 112, 112));
-    const shopkit::TimerParts timer = shopkit::Timer(GetNode(), "timer", kTimer);
+    const kit::TimerParts timer = kit::Timer(GetNode(), "timer", kTimer);
     timerImage = timer.ring;
     timeLeftText = timer.label;
 }

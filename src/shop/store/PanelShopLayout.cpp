@@ -9,6 +9,7 @@
 #include "shop/store/PanelShop.h"
 #include "shop/store/ShopKit.h"
 #include "ui/kit/Controls.h"
+#include "ui/kit/Timer.h"
 
 namespace kolbrix {
 namespace {
@@ -106,8 +107,7 @@ void PanelShop::BuildAccessories(Node& cards) {
     }
 
     Node& stage = *cards.Parent();
-    const shopkit::TimerParts timer =
-        shopkit::Timer(stage, "timerBack", at::TopRight(-190, -84, 290, 60), "timerAccesories");
+    const kit::TimerParts timer = kit::Timer(stage, "timerBack", at::TopRight(-190, -84, 290, 60), "timerAccesories");
     kit::Caption(timer.root.GetNode(), "caption", at::Top(0, 26, 330, 40), kit::Heading(28).Upper(), "Shop_NewItemsIn");
     timerBack = timer.root;
     timerImage = timer.ring;

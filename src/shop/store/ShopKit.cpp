@@ -38,21 +38,6 @@ PushButton& VideoButton(Node& parent, const Box& box) {
     return kit::Button(parent, "videoButton", box, ButtonLook::Free, "Button_Ad", "IconVideo");
 }
 
-TimerParts Timer(Node& parent, std::string name, const Box& box, std::string labelName) {
-    const float height = box.size.y;
-    Image& root = kit::Picture(parent, std::move(name), box, "Pill");
-    root.sliceScale = height / 64;
-    Node& dial = kit::Picture(root.GetNode(), "dial", at::Left(height * 0.45F, 0, height * 1.2F, height * 1.2F),
-                              "Circle", palette::kInk)
-                     .GetNode();
-    Image& ring = kit::Picture(dial, "timerImage", at::Fill(3), "Circle", palette::kGold);
-    ring.fill = Image::Fill::Radial;
-    kit::Picture(dial, "clock", at::Fill(height * 0.14F), "IconClock");
-    return {root, ring,
-            kit::Label(root.GetNode(), std::move(labelName), at::Fill(height * 1.1F, 0, 16, 0),
-                       kit::Strong(height * 0.58F))};
-}
-
 CurrencyParts CurrencyCard(Node& card, Color color, std::string nameField, std::string_view icon, int rank) {
     constexpr int kFirstSparklingRank = 3;
     Face(card, kWideCard, color);

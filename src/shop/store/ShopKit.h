@@ -29,14 +29,6 @@ Node& Plate(Node& parent, std::string name, const Box& box);
 PushButton& PriceButton(Node& parent, const Box& box, std::string_view icon = "IconGem");
 PushButton& VideoButton(Node& parent, const Box& box);
 
-struct TimerParts {
-    Image& root;
-    /// Set its `fillAmount` to the share of the time that has passed.
-    Image& ring;
-    Text& label;
-};
-TimerParts Timer(Node& parent, std::string name, const Box& box, std::string labelName = "timeLeftText");
-
 struct CurrencyParts {
     Image& iconImage;
     Text& name;

@@ -1,6 +1,7 @@
 #include "ui/kit/Countdown.h"
 
 #include "core/util/VossbergUtils.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace kolbrix {
@@ -8,6 +9,13 @@ namespace kolbrix {
 void Countdown::Show(Text& label, double secondsLeft, double urgentSeconds) {
     label.SetText(VossbergUtils::FormatTime(std::max(secondsLeft, 0.0)));
     SetUrgent(label, secondsLeft <= urgentSeconds);
+}
+
+void Countdown::ShowDay(Text& label, Image& ring, double secondsLeft) {
+    constexpr double kHour = 3600;
+    constexpr double kDay = 24 * kHour;
+    Show(label, secondsLeft, kHour);
+    ring.fillAmount = Clamp01(static_cast<float>(1 - secondsLeft / kDay));
 }
 
 void Countdown::SetUrgent(Text& label, bool urgent) {

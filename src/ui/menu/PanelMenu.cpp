@@ -12,6 +12,8 @@
 #include "progression/career/PanelCareer.h"
 #include "progression/events/EventManager.h"
 #include "progression/events/PanelEvents.h"
+#include "progression/gifts/PanelRewards.h"
+#include "progression/team/PanelTeam.h"
 #include "services/ads/RewardedVideo.h"
 #include "services/analytics/Report.h"
 #include "shop/editor/PanelCustomPlayer.h"
@@ -69,10 +71,10 @@ void PanelMenu::OpenPanelMain(float unfadeDelay) {
     HideIfMade<PanelPrepareMatch>();
     HideIfMade<PanelCustomPlayer>();
     HideIfMade<PanelPowerUps>();
-    // WIRE(PanelTeam): HideIfMade<PanelTeam>();
+    HideIfMade<PanelTeam>();
     HideIfMade<PanelCareer>();
     HideIfMade<PanelShop>();
-    // WIRE(PanelRewards): HideIfMade<PanelRewards>();
+    HideIfMade<PanelRewards>();
 
     if (!PanelEvents::IsIntantiate() && !GameDirector::instance->isEventMatch) topButtons->Show(kBarDelay);
     topButtonsTokens->Hide(kBarDelay);
@@ -91,7 +93,8 @@ void PanelMenu::OpenCustomPlayerPanel() {
 
 void PanelMenu::OpenTeamPanel() {
     topButtons->Hide(kBarDelay);
-    // WIRE(PanelTeam): Open<PanelTeam>(); PanelTeam::instance->Setup();
+    Open<PanelTeam>();
+    PanelTeam::instance->Setup();
     topButtonsTokens->Show(kTokenBarDelay);
 }
 
@@ -106,7 +109,7 @@ void PanelMenu::OpenCareerPanel() {
 }
 
 void PanelMenu::OpenRewardsPanel() {
-    // WIRE(PanelRewards): Open<PanelRewards>();
+    Open<PanelRewards>();
     PreloadRewardedVideo();
 }
 

@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/chests/CardChest.h"
+#include "progression/gifts/PanelGifts.h"
+#include "progression/gifts/PanelRewards.h"
 #include "shop/accessories/AccesoryPreview.h"
 #include "ui/rewards/RewardItem.h"
 #include "ui/rewards/Rewards.h"
@@ -50,7 +52,7 @@ void PanelGetReward::ShowPowerUp(int id, int amount) {
 
 void PanelGetReward::Accept() {
     PlaySfx(&SoundBank::purchaseSound);
-    // WIRE(PanelRewards): if (PanelRewards::IsIntantiate()) PanelRewards::instance->panelGifts->UpdateBar();
+    if (PanelRewards::IsIntantiate()) PanelRewards::instance->panelGifts->UpdateBar();
     Hide();
 }
 
