@@ -183,6 +183,24 @@ TEST_F(EventsJourneyTest, AWinWithoutAValidRivalPaysTheFirstAndAPrizeOfNothingSt
     EXPECT_EQ(Event().eventProgress, 2);
 }
 
+TEST_F(EventsJourneyTest, BothSidesOfAHillMatchCanBeChanged) {
+    OpenHillMatchPage([] {});
+    Tap("rightPlayerButton");
+    Tap("panelSelectRival/closeButton");
+    Tap("rightPlayerButton");
+    Tap("selectableRivals/button", 2);
+
+    Tap("leftPlayerButton");
+    Wait(1);
+    Profile().SetSelectedPlayer(kCustomPlayerId);
+    Tap("PanelTeam/closeButton");
+    Wait(1.5);
+    EXPECT_FALSE(IsBarInView());
+    Tap("playButton");
+    EXPECT_EQ(Director().idPlayerEvent, kCustomPlayerId);
+    EXPECT_EQ(Director().idRivalEvent, Event().eventRivals[2]);
+}
+
 TEST_F(EventsJourneyTest, TicketsComeFromAWholeVideoOrFromGems) {
     OpenHillMatchPage([] {
         Event().tickets = 0;
