@@ -9,6 +9,7 @@
 #include "core/profile/Managers.h"
 #include "driver/ScriptedPlayer.h"
 #include "engine/render/Screen.h"
+#include "engine/text/Localization.h"
 #include "match/Match.h"
 #include "match/footballers/PlayerController.h"
 #include "match/pitch/BallController.h"
@@ -76,6 +77,20 @@ protected:
         ASSERT_TRUE(game->WaitUntil([] { return Now() != Phase::Init; }));
     }
 
+    /// Comes back to the checkpoint that follows the first match. The profile is lost unless `adjust` saves it.
+    void ResumeAfterTheMatch(const Action& adjust = {}) {
+        LaunchToMenu();
+        TutorialManager::SetCheckPoint(Phase::ShowGoCareer);
+        TutorialManager::instance->tutorialPhase = Phase::ShowGoCareer;
+        if (adjust) adjust();
+        LaunchToMenu();
+    }
+
+    bool AreCountersInView() {
+        const std::vector<Driver::UiNode> gold = game->FindAll("TopButtons/gold");
+        return !gold.empty() && gold.front().rect.Center().y > 0;
+    }
+
     /// Its place among the crests.
     int club = 0;
     bool takesPictures = false;
@@ -117,6 +132,7 @@ private:
     void ChooseClub() {
         ASSERT_TRUE(game->WaitUntil([this] { return CanTap("teams/teamButton"); }));
         Look(1);
+        EXPECT_EQ(TextOf("greeting"), Tr("TeamSelector_Welcome"));
         EXPECT_FALSE(CanTap("selectButton"));
         Tap("teams/teamButton", club);
         Look(0.8, "-picked");
@@ -199,9 +215,14 @@ TEST_F(FirstRunTest, LeadsAPatientPlayerThroughEveryPhaseToTheFirstChest) {
     EXPECT_EQ(std::ssize(steps), ToInt(FTUE_STEP_NAME::CloseCareer));
     EXPECT_TRUE(std::ranges::is_sorted(steps));
 
-    Wait(1.5);
+    Wait(4);
     Shot("tutorial-27");
-    EXPECT_FALSE(IsShown("panelMask"));
+    EXPECT_FALSE(AreCountersInView());
+    Tap("PanelEvents/closeButton");
+    Wait(2);
+    Shot("tutorial-28-home");
+    EXPECT_TRUE(AreCountersInView());
+    EXPECT_TRUE(CanTap("buttonMatch"));
     LaunchToMenu();
     ExpectFinished();
 }
@@ -229,6 +250,38 @@ TEST_F(FirstRunTest, AMissedShotIsSetUpAgain) {
         PlayPatientlyUntil(Phase{ToInt(lesson) + (lesson == Phase::ShowLowShot ? 2 : 1)});
     }
     EXPECT_EQ(Now(), Phase::StopGoalWall);
+}
+
+TEST_F(FirstRunTest, ACheckpointThatOutlivedItsProfileStillLeadsToTheChestAndAMatch) {
+    ResumeAfterTheMatch();
+    ASSERT_EQ(Now(), Phase::ShowGoCareer);
+    EXPECT_FALSE(IsShown("PanelCorvanaApps")) << "the day's second start must not cover the spotlight";
+    PlayPatientlyUntil(Phase::Finish);
+    EXPECT_EQ(Profile().gold(), 1000);
+    Tap("PanelEvents/closeButton");
+    Tap("buttonMatch");
+    EXPECT_TRUE(WaitFor("highShotButton"));
+}
+
+TEST_F(FirstRunTest, EndsAtHomeWithItsCountersWhenNoEventRuns) {
+    options.engine.wallClock = DateTime(2019, 3, 4, 10);
+    ResumeAfterTheMatch();
+    PlayPatientlyUntil(Phase::Finish);
+    Wait(1.3);
+    EXPECT_FALSE(IsShown("PanelEvents"));
+    EXPECT_TRUE(AreCountersInView());
+}
+
+TEST_F(FirstRunTest, KeepsItsPlaceWhenTheClubWentDownMeanwhile) {
+    ResumeAfterTheMatch([] {
+        Profile().SetPlayerTeam("WIL");
+        Profile().Save();
+    });
+    Tap("teams/teamButton", 1);
+    Tap("selectButton");
+    ASSERT_EQ(Now(), Phase::ShowGoCareer);
+    PlayPatientlyUntil(Phase::Finish);
+    EXPECT_EQ(Profile().playerTeam(), "BAR");
 }
 
 class MasherTest : public FirstRunTest, public testing::WithParamInterface<int> {};
@@ -272,6 +325,10 @@ using RelegationTest = HomeTest;
 TEST_F(RelegationTest, AsksForAnotherClubAndLeavesTheTutorialFinished) {
     LaunchHome([] { Profile().SetPlayerTeam("WIL"); });
     Launch();
+    ASSERT_TRUE(WaitFor("greeting"));
+    Wait(1.5);
+    Shot("relegated");
+    EXPECT_EQ(TextOf("greeting"), Tr("TeamSelector_Relegated"));
     Tap("teams/teamButton", 1);
     Tap("selectButton");
     Wait(1);

@@ -18,10 +18,20 @@
 #include "ui/menu/PanelMenu.h"
 
 namespace kolbrix {
+namespace {
+
+using Phase = Structs::TutorialPhases;
+
+/// A tutorial that has resumed behind the chooser must keep its place: the phases skipped would never be made up.
+void EndPhase(Phase phase) {
+    if (Profile().tutorialDone || TutorialManager::CurrentPhase() == phase) TutorialManager::instance->CompletePhase();
+}
+
+}  // namespace
 
 void PanelTeamSelector::Setup() {
     ReportFunnelStep(FTUE_STEP_NAME::TeamSelector);
-    TutorialManager::instance->CompletePhase();
+    EndPhase(Phase::Init);
     ReportScreenView(SCREENS::Escudos);
 
     const std::vector<TeamInfo>& clubs = GameInfo().kolbrixData->teams;
@@ -36,6 +46,7 @@ void PanelTeamSelector::Setup() {
         }
     }
     selectButton->SetAvailable(false);
+    greeting_->SetKey(Profile().HasTeamDescend() ? "TeamSelector_Relegated" : "TeamSelector_Welcome");
     welcome_->SetActive(true);
     showcase_->SetActive(false);
     Show(0);
@@ -75,7 +86,7 @@ void PanelTeamSelector::SelectTeam() {
     ReportFavouriteTeam(ReplaceAll(GameInfo().kolbrixData->GetTeam(selectedTeam)->Name, " ", ""));
     SetAnalytics(STRING_PARAMS::ftue_result, selectedTeam);
     ReportFunnelStep(FTUE_STEP_NAME::TeamSelected);
-    TutorialManager::instance->CompletePhase();
+    EndPhase(Phase::SelectTeam);
     Hide();
 }
 

@@ -15,7 +15,7 @@ class TeamItem;
 class Text;
 
 /// The choice of a favourite club: the tutorial's first screen, and shown again when that club has left the first
-/// division. `PanelTutorial` owns and opens it. Opening it and confirming each end a phase of the tutorial.
+/// division. `PanelTutorial` owns and opens it. Opening it and confirming end the first two phases.
 class PanelTeamSelector : public PanelTransitions {
 public:
     void Build();
@@ -36,6 +36,7 @@ private:
     void Showcase(const std::string& idTeam);
 
     Handle<Node> welcome_;
+    Handle<Text> greeting_;
     Handle<Node> showcase_;
     Handle<PlayerRender> footballer_;
     Handle<Image> crest_;

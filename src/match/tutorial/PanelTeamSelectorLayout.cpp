@@ -30,7 +30,7 @@ void PanelTeamSelector::BuildShowcase(Node& parent) {
     kit::Picture(*welcome_, "coach", at::Center(0, -80, 450, 496), "CoachBadge");
     Node& bubble = kit::Picture(*welcome_, "bubble", at::Center(0, 330, 550, 280), "Bubble").GetNode();
     kit::Picture(bubble, "tail", at::Bottom(0, -6, 64, 52), "BubbleTail");
-    kit::Caption(bubble, "words", at::Fill(34, 22, 34, 34), kit::Body(42), "TeamSelector_Welcome");
+    greeting_ = kit::Label(bubble, "greeting", at::Fill(34, 22, 34, 34), kit::Body(42));
     kit::PopInWhenShown(bubble, 0.3F);
 
     showcase_ = kit::Group(parent, "showcase");

@@ -104,6 +104,8 @@ void PanelMain::OpenCorvanaAppsPanel() {
 }
 
 void PanelMain::AbrirPanelQuarn() {
+    // It would cover what the tutorial points at, and could not be closed under the spotlight.
+    if (!Profile().tutorialDone) return;
     if (std::exchange(Services::instance->puedoAbrirQuarn, false)) OpenCorvanaAppsPanel();
 }
 
