@@ -46,36 +46,52 @@ protected:
     }
 };
 
-TEST_F(PopUpsTest, TheRotationStopsAtTheFirstTurnWithSomethingToShow) {
+TEST_F(PopUpsTest, TheRotationShowsTheFirstTurnThatHasSomething) {
     struct Case {
         const char* name;
         Turn from;
         Action putOnSale;
+        std::string shown;
         Turn next;
     };
     const Action videos = [] { Profile().giftsManager->dailyVideoIndex = 0; };
-    const Action teamOffer = [] { Profile().cardsManager->GetPlayerCard(152)->owned = false; };
+    const Action team = [] {
+        Profile().cardsManager->GetPlayerCard(152)->owned = false;
+        Profile().GenerateTeamOffer(/*withSave=*/false);
+    };
+    const Action express = [] { Profile().expressOfferPassed = false; };
+    const Action welcome = [] { Profile().endWelcomeOffer = DateTime::Now().AddSeconds(9); };
+    const Action legendary = [] { Profile().nextLegendaryOffer = {}; };
+    const Action star = [] { Profile().characterOfferBought = false; };
+    const Action events = [&] { videos(), MenuDirector::instance->panelMenu->OpenEventsPanel(); };
     const Case cases[] = {
-        {"nothing: eight turns are examined", Turn::SpecialOffer, [] {}, Turn::Videos1},
-        {"a missing offer skips the team's", Turn::SpecialOffer, [&] { teamOffer(), videos(); }, Turn::ExpressOffer},
-        {"team", Turn::TeamOffer, teamOffer, Turn::Videos0},
-        {"no videos skip nothing", Turn::Videos0, [] { Profile().expressOfferPassed = false; }, Turn::WelcomeOffer},
-        {"welcome", Turn::WelcomeOffer, [] { Profile().endWelcomeOffer = DateTime::Now().AddSeconds(9); },
-         Turn::Videos1},
-        {"legendary", Turn::LegendaryOffer, [] { Profile().nextLegendaryOffer = {}; }, Turn::Videos2},
-        {"star", Turn::Videos2, [] { Profile().characterOfferBought = false; }, Turn::TeamOffer},
-        {"the last turn wraps", Turn::Videos2, videos, Turn::SpecialOffer},
-        {"not in the tutorial", Turn::Videos2, [] { Profile().tutorialDone = false; }, Turn::Videos2},
+        {"nothing: eight turns are examined", Turn::SpecialOffer, [] {}, "", Turn::Videos1},
+        {"no star skips the team", Turn::SpecialOffer, [&] { team(), videos(); }, "PanelRewards", Turn::ExpressOffer},
+        {"team", Turn::TeamOffer, [&] { team(), express(); }, "offerTeam", Turn::Videos0},
+        {"no videos skip nothing", Turn::Videos0, express, "offerExpress", Turn::WelcomeOffer},
+        {"welcome", Turn::WelcomeOffer, welcome, "offerWelcome", Turn::Videos1},
+        {"legendary", Turn::LegendaryOffer, [&] { legendary(), express(); }, "offerLegendary", Turn::Videos2},
+        {"star", Turn::Videos2, [&] { star(), express(); }, "offerCharacter", Turn::TeamOffer},
+        {"the last turn wraps", Turn::Videos2, videos, "PanelRewards", Turn::SpecialOffer},
+        {"not over an event", Turn::Videos2, events, "", Turn::Videos2},
+        {"not in the tutorial", Turn::Videos2, [&] { videos(), Profile().tutorialDone = false; }, "", Turn::Videos2},
     };
     LaunchWithWins(1);
     for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
         SellOut();
         test.putOnSale();
         Profile().popUpTurn = test.from;
         PopUpManager::instance->ShowPopUp();
-        EXPECT_EQ(NameOf(Profile().popUpTurn), NameOf(test.next)) << test.name;
+        Wait(1);
+        EXPECT_EQ(NameOf(Profile().popUpTurn), NameOf(test.next));
+        for (const char* popUp : {"PanelRateUs", "PanelRewards", "offerTeam", "offerExpress", "offerWelcome",
+                                  "offerLegendary", "offerCharacter"}) {
+            EXPECT_EQ(IsShown(popUp), popUp == test.shown) << popUp;
+        }
+        if (CanTap("closeButton")) Tap("closeButton");
+        Wait(1.5);
     }
-    EXPECT_FALSE(IsShown("PanelRateUs"));
 }
 
 TEST_F(PopUpsTest, NothingPopsUpOverAMatchThatWasStartedFirst) {
