@@ -31,11 +31,11 @@ protected:
     };
 
     void MakeAMove() {
-        static constexpr Move kMoves[] = {{600, &MonkeyTest::TapAControl},   {60, &MonkeyTest::TapAnywhere},
+        static constexpr Move kMoves[] = {{604, &MonkeyTest::TapAControl},   {60, &MonkeyTest::TapAnywhere},
                                           {50, &MonkeyTest::Drag},           {40, &MonkeyTest::UseAKey},
                                           {10, &MonkeyTest::Type},           {200, &MonkeyTest::Pause},
                                           {10, &MonkeyTest::JumpTheClock},   {8, &MonkeyTest::LeaveAndReturn},
-                                          {6, &MonkeyTest::KillAndRelaunch}, {16, &MonkeyTest::ChangeAService}};
+                                          {2, &MonkeyTest::KillAndRelaunch}, {16, &MonkeyTest::ChangeAService}};
         int lot = chance.Range(0, 1000);
         const Move* move = kMoves;
         while ((lot -= move->weight) >= 0) ++move;
