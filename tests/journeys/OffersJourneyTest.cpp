@@ -183,6 +183,21 @@ TEST_F(OffersJourneyTest, TheTeamOfferUnlocksItsFootballerAndDrawsAnother) {
     EXPECT_EQ(Wallet(), std::pair(1000, 120));
 }
 
+TEST_F(OffersJourneyTest, AVideoPaysAlthoughTheStoreConnectsWhileItPlays) {
+    Launch();
+    Store().connecting.outcome = Conduct::Fails;
+    EnterHome(*game, {}, /*withPopUps=*/false);
+    Open("offerLegendary");
+    Tap(kBuy);
+    Store().connecting.outcome = Conduct::Works;
+    PurchaseManager::instance->Initialize();
+    Wait(1);
+    ASSERT_TRUE(IsShown("AdCard") && IsShown("offerExpress"));
+    Wait(3);
+    CollectChests(1);
+    EXPECT_THAT(Reported(), testing::Contains("offer_legendary").Times(1));
+}
+
 TEST_F(OffersJourneyTest, OffersFollowOneAnotherAsTheClockMoves) {
     Relaunch();
     Open();

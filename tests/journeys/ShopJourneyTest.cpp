@@ -390,6 +390,32 @@ TEST_F(ShopJourneyTest, BuyingAgainWhatTheStoreStillHoldsDeliversItOnce) {
     EXPECT_THAT(Store().Unconfirmed(), IsEmpty());
 }
 
+TEST_F(ShopJourneyTest, GemsThatCannotBeSavedAtFirstAreReportedOnce) {
+    Enter("Gems");
+    Preferences::Get().FailWrites(true);
+    Pay("itemGemList/buyButton");
+    Wait(3);
+    EXPECT_THAT(TakeSales(), IsEmpty());
+    Preferences::Get().FailWrites(false);
+    Wait(2);
+    ExpectWallet(1000, 180);
+    EXPECT_THAT(TakeSales(), ElementsAre("earn_virtual_currency HardCurrency 80 IAP_gems_1"));
+}
+
+TEST_F(ShopJourneyTest, APackGoesOnAfterAVideosChestHasTakenTheScreenOver) {
+    Enter("Packs");
+    Store().paying.delay = 33;
+    Pay("OfferPack/buyButton", 1);
+    Wait(30);
+    OpenShop("Chests");
+    Tap("itemChestList/videoButton");
+    ASSERT_TRUE(game->WaitUntil(&HandOut::IsBusy));
+    ASSERT_TRUE(IsShown("AdCard"));
+    Wait(4);
+    CollectAllChests();
+    EXPECT_FALSE(HandOut::IsBusy());
+}
+
 TEST_F(ShopJourneyTest, APackPaidJustBeforeAKillIsHandedOverAfterTheWholeStartUp) {
     Enter("Packs");
     Store().paying.outcome = Conduct::Stalls;

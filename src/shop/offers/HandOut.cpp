@@ -168,7 +168,8 @@ Routine HandOut::GiveProductsRoutine() {
             for (int opened = line.chestsOpened; line.Chest() && opened < line.reward; ++opened) {
                 while (IsAChestOpen()) co_await NextFrame();
                 OpenChest(goods, line);
-                while (!CanContinue()) co_await NextFrame();
+                // A chest from elsewhere may take the screen over, and that one's closing is not reported here.
+                while (!CanContinue() && IsAChestOpen()) co_await NextFrame();
             }
             FinishLine(goods, line);
         }

@@ -119,7 +119,8 @@ void OfferWelcome::Setup(bool connected) {
 }
 
 void OfferVideo::OnClickVideo() {
-    WatchRewardedVideo(*this, placement_, [this] { OnGetReward(); });
+    // The screen may turn to another card during the video, so the request is not made in this one's name.
+    WatchRewardedVideo(*HandOut::instance, placement_, Guard([this] { OnGetReward(); }));
 }
 
 void OfferVideo::OnGetReward() {

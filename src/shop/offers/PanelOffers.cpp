@@ -116,7 +116,7 @@ void PanelOffers::OnUpdate() {
     if (offerWelcome->IsActive() && profile.endWelcomeOffer <= now) isStale_ = true;
     if (offerCharacter->IsActive() && profile.endCharacterOffer <= now) {
         profile.GenerateCharacterOffer(/*firstTime=*/false);
-        // Staying on this card keeps the reward of a video that is playing.
+        // A plain refresh would turn to the first offer instead of the next star.
         Feature(OfferTypes::CharacterPack);
     }
     if (isStale_) Setup();

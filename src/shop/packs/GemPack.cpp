@@ -2,6 +2,7 @@
 
 #include "core/audio/Sound.h"
 #include "core/profile/PlayerManager.h"
+#include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "services/purchases/PurchaseManager.h"
@@ -22,12 +23,17 @@ std::string StorePrice(const std::string& purchaseId) {
 }
 
 void GemPack::Grant(const ShopData::Gems& pack) {
-    BuyGemsAnalytics(pack);
     Profile().SetGems(Profile().gems() + pack.reward);
 }
 
-void GemPack::BuyGemsAnalytics(const ShopData::Gems& pack) {
-    ReportEarned(Currency::Gems, pack.reward, "IAP_" + pack.purchaseId);
+void GemPack::BuyGemsAnalytics(const std::string& id) {
+    for (const ShopData::Gems& pack : Service<ShopData>().gemPacks) {
+        if (pack.purchaseId != id) continue;
+        // This event carries the balance from before the purchase.
+        SetAnalytics(INT_PARAMS::balance_gem, Profile().gems() - pack.reward);
+        ReportEarned(Currency::Gems, pack.reward, "IAP_" + id);
+        SetAnalytics(INT_PARAMS::balance_gem, Profile().gems());
+    }
 }
 
 void GemPack::OnEnable() {

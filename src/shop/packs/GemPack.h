@@ -19,8 +19,10 @@ class GemPack : public Component, public ShopData::Gems {
 public:
     void Build(const ShopData::Gems& pack, int index);
 
-    /// Reports and credits a paid pack. It needs no card, and leaves the saving to the purchase manager.
+    /// Credits a paid pack. It needs no card, and leaves the saving to the purchase manager.
     static void Grant(const ShopData::Gems& pack);
+    /// Reports a product whose grant has been saved, if it is a pack of gems.
+    static void BuyGemsAnalytics(const std::string& id);
 
     void Setup();
     void OnBuy() { StartPurchase(purchaseId); }
@@ -34,7 +36,6 @@ protected:
     void OnEnable() override;
 
 private:
-    static void BuyGemsAnalytics(const ShopData::Gems& pack);
     void OnGetProduct(const PurchaseReceiptInfo& info);
     void OnFailPurchase(const PurchaseReceiptInfo& info, PurchaseFailureReason reason);
 };

@@ -66,6 +66,8 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    /// The entrance runs on the game manager, which outlives the shop.
+    void OnDestroy() override { popRoutine.Stop(); }
 
 private:
     /// Adds a page with its button, and answers the grid for its cards.

@@ -8,6 +8,9 @@
 namespace kolbrix {
 
 void PurchaseDirector::Start() {
+    // Not from the card, which may be hidden, nor from the grant, which is repeated until it can be saved.
+    Listen(PurchaseManager::OnPurchaseProduct,
+           [](const PurchaseReceiptInfo& info) { GemPack::BuyGemsAnalytics(info.productId); });
     StartRoutine(WaitForStore());
 }
 
