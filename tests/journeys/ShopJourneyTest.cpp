@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "core/EventsManager.h"
 #include "core/Lists.h"
 #include "core/data/Content.h"
 #include "core/profile/ChestManager.h"
@@ -392,10 +393,12 @@ TEST_F(ShopJourneyTest, BuyingAgainWhatTheStoreStillHoldsDeliversItOnce) {
 
 TEST_F(ShopJourneyTest, GemsThatCannotBeSavedAtFirstAreReportedOnce) {
     Enter("Gems");
-    Preferences::Get().FailWrites(true);
+    // The disk fills up in the middle of the grant.
+    const Object* owner = &*PanelShop::instance;
+    EventsManager::OnChangeGems.Add(owner, [](int /*gems*/) { Preferences::Get().FailWrites(true); });
     Pay("itemGemList/buyButton");
-    Wait(3);
     EXPECT_THAT(TakeSales(), IsEmpty());
+    EventsManager::OnChangeGems.RemoveAll(owner);
     Preferences::Get().FailWrites(false);
     Wait(2);
     ExpectWallet(1000, 180);
