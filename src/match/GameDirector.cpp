@@ -142,6 +142,7 @@ void GameDirector::ResumeGame(bool goalP1, bool goalP2) {
     player1->animationController->Idle();
     player2->animationController->Idle();
     gameState = GAME_STATE::PLAYING;
+    panelGame->RepeatDirection();
     Ball().AddForce(KickOffImpulse(goalP1, goalP2), ForceMode::Impulse);
     match::CompletePhase({Phase::StartMatch, Phase::GoalHighShot, Phase::GoalLowShot});
 }

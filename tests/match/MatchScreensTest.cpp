@@ -78,6 +78,30 @@ TEST_F(MatchScreensTest, KeysAndFingersPressTheSameButtons) {
     EXPECT_EQ(Profile().cardsManager->GetPowerUp(2)->amount, 12);
 }
 
+TEST_F(MatchScreensTest, TheLastFingerDownSteersAndLiftingEitherStops) {
+    StartQuietMatch();
+    game->Finger(0, TouchPhase::Began, game->FindTappable("moveRightButton")->rect.Center());
+    game->Finger(1, TouchPhase::Began, game->FindTappable("moveLeftButton")->rect.Center());
+    EXPECT_TRUE(User().movingLeft);
+    game->LiftFinger(1);
+    EXPECT_FALSE(User().movingLeft || User().movingRight);
+}
+
+TEST_F(MatchScreensTest, ADirectionHeldThroughTheLineUpRunsFromTheKickOff) {
+    StartQuietMatch();
+    for (const bool keptDown : {true, false}) {
+        game->Key("Right", true);
+        EventsManager::CastGoal(false);
+        Wait(2);
+        const float mark = User().Position().x;
+        if (!keptDown) game->Key("Right", false);
+        ASSERT_TRUE(WaitForState(State::PLAYING));
+        Wait(0.3);
+        EXPECT_EQ(User().Position().x > mark + 0.2F, keptDown);
+        game->Key("Right", false);
+    }
+}
+
 TEST_F(MatchScreensTest, CountsDownAndAnnouncesGoals) {
     LaunchHome();
     Brain().SetEnabled(false);
@@ -166,6 +190,11 @@ TEST_F(MatchScreensTest, ThePauseHoldsTheMatchAndItsKeys) {
     ASSERT_TRUE(WaitFor("PanelGameover"));
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(PanelGameover::instance->score2->GetText(), "3");
+
+    // The dialog was still closing when the match screen went.
+    KickOff();
+    EXPECT_FALSE(IsShown("PanelSettingsGame"));
+    EXPECT_TRUE(CanTap("jumpButton"));
 }
 
 TEST_F(MatchScreensTest, TheResultShowsAndMultipliesWhatWasPaid) {

@@ -15,6 +15,7 @@
 #include "match/screens/PanelSettingsGame.h"
 #include "match/tutorial/TutorialManager.h"
 #include "progression/goals/GoalsChestButton.h"
+#include "ui/kit/KeyBinding.h"
 #include "ui/kit/PushButton.h"
 
 namespace kolbrix {
@@ -58,8 +59,8 @@ bool IsInPlay() {
 void PanelGame::Awake() {
     for (std::size_t i = 0; i < powerUps.size(); ++i) powerUps[i]->Setup(static_cast<int>(i));
 
-    moveLeftButton->onHold.Add(this, [this](bool down) { Steer(/*left=*/true, down); });
-    moveRightButton->onHold.Add(this, [this](bool down) { Steer(/*left=*/false, down); });
+    moveLeftButton->onHold.Add(this, [this](bool down) { Steer(Direction::Left, down); });
+    moveRightButton->onHold.Add(this, [this](bool down) { Steer(Direction::Right, down); });
     // A shot cannot wait for the finger to lift.
     const auto onPress = [this](PushButton& button, void (PanelGame::*action)()) {
         button.onHold.Add(this, [this, action](bool down) {
@@ -124,13 +125,23 @@ void PanelGame::UpdateScoreP2(int score) {
     ShowScore(*score2, score);
 }
 
-void PanelGame::Steer(bool left, bool down) {
-    (left ? holdsLeft_ : holdsRight_) = down;
-    if (down) return left ? OnMoveLeft() : OnMoveRight();
-    left ? OnLeaveLeft() : OnLeaveRight();
-    // Any release stops the footballer, yet fingers that roll from one key to the other overlap.
-    if (holdsLeft_) OnMoveLeft();
-    if (holdsRight_) OnMoveRight();
+void PanelGame::Steer(Direction direction, bool down) {
+    const bool left = direction == Direction::Left;
+    if (down) {
+        steering_ = direction;
+    } else {
+        left ? OnLeaveLeft() : OnLeaveRight();
+        // Any release stops the footballer, yet a hand that rolls from one key to the other holds both for a moment.
+        const bool rollsOver = kit::IsHeldByKey(left ? *moveRightButton : *moveLeftButton);
+        const Direction opposite = left ? Direction::Right : Direction::Left;
+        steering_ = rollsOver ? opposite : Direction::None;
+    }
+    RepeatDirection();
+}
+
+void PanelGame::RepeatDirection() {
+    if (steering_ == Direction::Left) OnMoveLeft();
+    if (steering_ == Direction::Right) OnMoveRight();
 }
 
 void PanelGame::OnMoveLeft() {

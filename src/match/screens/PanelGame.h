@@ -31,6 +31,8 @@ public:
     void OnLeaveLeft();
     void OnMoveRight();
     void OnLeaveRight();
+    /// For a kick-off: a footballer who is lined up lets go of both directions, though the user may not have.
+    void RepeatDirection();
     void OnLowShow();
     void OnHighShot();
     void OnJump();
@@ -69,20 +71,21 @@ protected:
     void OnEnable() override;
 
 private:
+    enum class Direction { None, Left, Right };
+
     void BuildScoreBoard();
     void BuildButtons(Node& safe);
     /// Centres the slots in use. They then stay put, so that no button slips from under a thumb.
     void ArrangePowerUps(int slots);
     /// Without a time its plate goes too.
     void ShowClock(const std::string& time);
-    void Steer(bool left, bool down);
+    void Steer(Direction direction, bool down);
     Routine TimeAlarm();
 
     Task timeRoutine;
     Handle<Image> clockPlate_;
     Countdown clockThrob_;
-    bool holdsLeft_ = false;
-    bool holdsRight_ = false;
+    Direction steering_ = Direction::None;
 };
 
 }  // namespace kolbrix

@@ -1,7 +1,5 @@
 #include "match/screens/PowerUpButtonGame.h"
 
-#include <fmt/format.h>
-
 #include "core/ResourcesDirector.h"
 #include "core/profile/CardsManager.h"
 #include "core/profile/PlayerManager.h"
@@ -12,6 +10,7 @@
 #include "match/tutorial/TutorialManager.h"
 #include "ui/kit/KeyBinding.h"
 #include "ui/kit/Kit.h"
+#include "ui/rewards/Rewards.h"
 
 namespace kolbrix {
 namespace {
@@ -61,7 +60,7 @@ void PowerUpButtonGame::OnEnable() {
 
 void PowerUpButtonGame::UpdateParams(Structs::PowerUpTypes type) {
     type_ = type;
-    icon->sprite = AtlasManager::GetSprite(Structs::AtlasTypes::UI, fmt::format("PowerUp{:02}", ToInt(type)));
+    icon->sprite = AtlasManager::GetSprite(Structs::AtlasTypes::UI, PowerUpSpriteName(ToInt(type)));
     UpdateFillAmount(0);
     ShowStock();
 }

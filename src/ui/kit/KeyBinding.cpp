@@ -18,6 +18,8 @@ class KeyBinding : public Component {
 public:
     KeyBinding(PushButton& button, std::vector<std::string> keys) : button_(button), keys_(std::move(keys)) {}
 
+    bool IsHeld() const { return !held_.empty(); }
+
 protected:
     void OnEnable() override { Listen(Input::Get().keyPressed, &KeyBinding::OnKey); }
     // The button lets go by itself.
@@ -44,6 +46,11 @@ private:
 
 void BindKeys(PushButton& button, std::vector<std::string> keys) {
     button.GetNode().Add<KeyBinding>(button, std::move(keys));
+}
+
+bool IsHeldByKey(const PushButton& button) {
+    const KeyBinding* binding = button.GetNode().Get<KeyBinding>();
+    return binding && binding->IsHeld();
 }
 
 void KeyCap(PushButton& button, const Box& box, std::string_view legend) {
