@@ -102,6 +102,18 @@ TEST_F(MatchScreensTest, ADirectionHeldThroughTheLineUpRunsFromTheKickOff) {
     }
 }
 
+TEST_F(MatchScreensTest, TheScoreBoardLetsABallBehindItShowThrough) {
+    options.engine.width = 1280;
+    options.engine.height = 720;
+    StartQuietMatch();
+    PutBall({1.5F, 4.4F});
+    Wait(0.15);
+    Shot("ball-behind-board");
+    EXPECT_LT(Screen().scoreBoard->alpha, 0.5F);
+    Wait(0.7);
+    EXPECT_EQ(Screen().scoreBoard->alpha, 1);
+}
+
 TEST_F(MatchScreensTest, CountsDownAndAnnouncesGoals) {
     LaunchHome();
     Brain().SetEnabled(false);

@@ -20,6 +20,10 @@ void PitchCamera::FitToScreen() {
     surround->SetEnabled(cover > 1);
 }
 
+Vec2 PitchCamera::ToCanvas(Vec2 point, const Node& control) const {
+    return control.GetInParents<Camera>()->ScreenToWorld(WorldToScreen(point));
+}
+
 void PitchCamera::Shake() {
     constexpr float kSeconds = 0.35F;
     constexpr float kMetres = 0.06F;

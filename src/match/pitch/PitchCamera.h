@@ -17,6 +17,8 @@ public:
 
     void FitToScreen() override;
     void Shake();
+    /// Where a point of the pitch is seen, as a world position on the canvas that holds `control`.
+    Vec2 ToCanvas(Vec2 point, const Node& control) const;
 };
 
 }  // namespace kolbrix

@@ -8,8 +8,11 @@
 #include "core/data/GameSettings.h"
 #include "core/profile/PlayerManager.h"
 #include "engine/base/Time.h"
-#include "match/GameDirector.h"
+#include "match/Match.h"
 #include "match/footballers/PlayerController.h"
+#include "match/pitch/BallController.h"
+#include "match/pitch/Pitch.h"
+#include "match/pitch/PitchCamera.h"
 #include "match/screens/ClubPlate.h"
 #include "match/screens/PanelDebug.h"
 #include "match/screens/PanelSettingsGame.h"
@@ -76,6 +79,20 @@ void PanelGame::Awake() {
 void PanelGame::OnEnable() {
     panelDebug->SetActive(false);
     goalsChestButton->Setup(/*withReset=*/true);
+    scoreBoard->alpha = 1;
+    Listen(EventsManager::OnUpdate, &PanelGame::RevealBall);
+}
+
+void PanelGame::RevealBall() {
+    constexpr float kSeeThrough = 0.35F;
+    constexpr float kFadePerSecond = 8;
+    const PitchCamera& camera = *match::Scene().gameCamera;
+    const Vec2 ball = match::Ball().Position();
+    const Rect seen{camera.ToCanvas(ball - pitch::kBallRadius, GetNode()),
+                    camera.ToCanvas(ball + pitch::kBallRadius, GetNode())};
+    const bool isHidden =
+        seen.Overlaps(scoreBoard->GetNode().WorldRect()) || seen.Overlaps(clockPlate_->GetNode().WorldRect());
+    scoreBoard->alpha = MoveTowards(scoreBoard->alpha, isHidden ? kSeeThrough : 1, kFadePerSecond * Time::Delta());
 }
 
 void PanelGame::ResetData() {

@@ -60,6 +60,7 @@ public:
     Handle<Text> playerName2;
     Handle<Text> score1;
     Handle<Text> score2;
+    Handle<CanvasGroup> scoreBoard;
     Handle<CanvasGroup> timeAlarm;
     bool alarm = false;
     /// One for each slot that a player can ever have.
@@ -79,6 +80,8 @@ private:
     void ArrangePowerUps(int slots);
     /// Without a time its plate goes too.
     void ShowClock(const std::string& time);
+    /// On a wide screen a high ball passes behind the score board, which then lets it show through.
+    void RevealBall();
     void Steer(Direction direction, bool down);
     Routine TimeAlarm();
 

@@ -48,6 +48,7 @@ void PanelGame::Build() {
 
 void PanelGame::BuildScoreBoard() {
     Node& board = kit::Group(GetNode(), "scoreBoard", at::Top(0, -80, 1040, 160));
+    scoreBoard = board.Add<CanvasGroup>();
     const ClubPlate& home = board.Instantiate<ClubPlate>("home", ClubPlate::Side::User);
     const ClubPlate& away = board.Instantiate<ClubPlate>("away", ClubPlate::Side::Rival);
     team1 = home.team;

@@ -3,7 +3,6 @@
 #include "core/GameManager.h"
 #include "core/audio/Sound.h"
 #include "engine/base/Random.h"
-#include "engine/render/Camera.h"
 #include "engine/render/ParticleEffect.h"
 #include "match/GameScene.h"
 #include "match/pitch/PitchCamera.h"
@@ -58,10 +57,6 @@ void Tumble(Node& icon, float rotation, float turn, float seconds, Ease ease, fl
     tween::Turn(icon, nearest(icon.turn, turn), seconds).SetEase(ease).SetDelay(delay);
 }
 
-Vec2 FromPitch(Vec2 point, const Camera& canvas) {
-    return canvas.ScreenToWorld(GameScene::instance->gameCamera->WorldToScreen(point));
-}
-
 }  // namespace
 
 struct PanelShowResources::Burst {
@@ -101,7 +96,8 @@ void PanelShowResources::ShowResources(Kind typeResource, int amount, Vec2 eleme
 
 Routine PanelShowResources::RunBurst(std::shared_ptr<Burst> burst, float delay) {
     if (delay > 0) co_await Seconds(delay);
-    if (burst->kind == Kind::GoalBurst) burst->start = FromPitch(burst->start, *GetNode().GetInParents<Camera>());
+    if (burst->kind == Kind::GoalBurst)
+        burst->start = GameScene::instance->gameCamera->ToCanvas(burst->start, GetNode());
     getResourcesVFX->GetNode().SetWorldPosition(burst->start);
     getResourcesVFX->Play();
     for (int i = 0; i < burst->amount; ++i) {
