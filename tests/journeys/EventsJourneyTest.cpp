@@ -247,10 +247,13 @@ TEST_F(EventsJourneyTest, MidnightRefillsTheTicketsAndChangesTheEventUnderTheOpe
     Tap("ticketsButtonMatches");
     EXPECT_FALSE(IsShown("panelBuyTickets"));
 
+    Event().UseTicket(-1);
+    Tap("ticketsButtonMatches");
     // A dated event waits for the end of the week's run, or for the next start.
     game->SetClock(DateTime(2027, 4, 19, 0, 0, 1));
     ASSERT_TRUE(WaitFor("eventChallengeChainDerby/panelSelectTeam"));
     EXPECT_FALSE(IsShown("eventKingOfTheHill"));
+    EXPECT_FALSE(IsBarInView()) << "the bar goes with the ticket dialog";
     game->SetClock(DateTime(2027, 4, 23));
     ASSERT_TRUE(WaitFor("eventKingOfTheHill/panelIntro"));
     EXPECT_FALSE(IsShown("eventChallengeChainDerby"));

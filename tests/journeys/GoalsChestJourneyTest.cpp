@@ -74,7 +74,11 @@ TEST_F(GoalsChestJourneyTest, TheDaysThreeChestsThenTheWaitForMidnight) {
     LaunchHome();
     EXPECT_EQ(Track().goals, 36);
     RemindAt(Notifications::kDailyGifts, midnight);
-    OpenChest();
+    // A double tap opens one chest, although the next is full too.
+    const Vec2 chest = game->FindTappable("goalsChestButton/back").value().rect.Center();
+    game->Tap(chest);
+    game->Tap(chest);
+    ASSERT_TRUE(CollectChest(*game));
     EXPECT_EQ(Progress(), "12/12");
     EXPECT_FALSE(IsShown("goalChestHand"));
     Tap("goalsChestButton/buttonInfo");

@@ -51,6 +51,21 @@ TEST_F(DailyStateTest, EachEventOfTheCalendarGetsARunOfItsOwn) {
     EXPECT_EQ(Profile().eventManager->selectedRival, 0);
 }
 
+TEST_F(DailyStateTest, AnEndedRunIsSavedOnceAndNotOnEveryFrame) {
+    constexpr int kUnsavedGold = 777;
+    for (const bool weeklyFollows : {true, false}) {
+        Restart(DateTime(2027, 4, 17));
+        if (!weeklyFollows) GameInfo().eventData->reciclableEventConfig.startYear = 2030;
+        engine->clock.SetWallClock(DateTime(2027, 4, 23));
+        RunFrames(2);
+        EXPECT_EQ(GameInfo().eventData->activeEvent != nullptr, weeklyFollows);
+        Profile().SetGold(kUnsavedGold);
+        RunFrames(2);
+        Restart();
+        EXPECT_NE(Profile().gold(), kUnsavedGold);
+    }
+}
+
 TEST_F(DailyStateTest, QuestsRoundTheirTargetsAndScaleTheirRewards) {
     const std::vector<QuestData::Quest> pool{
         {"Only", {.minTarget = 10, .maxTarget = 20, .minReward = 0, .maxReward = 5}}};

@@ -24,7 +24,10 @@ Node& PanelEvents::Parent() {
 void PanelEvents::OnEnable() {
     // What is on show belongs to the run that has just ended, and perhaps to another kind of event.
     Listen(Profile().eventManager->runStarted, [this] {
-        if (!isClosing_) Setup(/*comeFromMatch=*/false);
+        if (isClosing_) return;
+        // The ticket dialog may be open, and would leave the currency bar over whatever view comes next.
+        MenuDirector::instance->panelMenu->topButtons->Hide(0);
+        Setup(/*comeFromMatch=*/false);
     });
 }
 

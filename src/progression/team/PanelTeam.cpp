@@ -234,7 +234,7 @@ void PanelTeam::ShowStats() {
     const int topLevel = GameInfo().economySettings->economyStat.maxLevelCards;
     std::optional<CardPlayerStats> next;
     std::optional<CardPlayerStats> top;
-    if (card.owned && card.level < topLevel) next = ShownTeam().GetCardStats(selectedPlayer, card.level + 1);
+    if (card.owned) next = ShownTeam().GetCardStats(selectedPlayer, card.level + 1);
     if (selectedPlayer != kCustomPlayerId) top = ShownTeam().GetCardStats(selectedPlayer, topLevel);
     statsView->Show(ShownTeam().GetCardStats(selectedPlayer, card.level), next, top);
 }

@@ -3,8 +3,6 @@
 #include "core/DeviceManager.h"
 #include "core/GameManager.h"
 #include "core/Lists.h"
-#include "core/data/EventData.h"
-#include "core/data/GameInfoManager.h"
 #include "core/profile/PlayerManager.h"
 #include "engine/render/Camera.h"
 #include "match/GameDirector.h"
@@ -40,14 +38,6 @@ template <class Panel>
 void Open() {
     Panel::instance->GetNode().BringToFront();
     Panel::instance->Show(0);
-}
-
-bool HasEventMatchesLeft() {
-    const EventData::EventConfig* event = GameInfo().eventData->activeEvent;
-    if (!event) return false;
-    const bool isCounted = event->eventType == Structs::EventTypes::ChainChallenge ||
-                           event->eventType == Structs::EventTypes::KingOfTheHill;
-    return !isCounted || Profile().eventManager->eventProgress < EventManager::StepCount();
 }
 
 }  // namespace
@@ -129,7 +119,7 @@ void PanelMenu::OpenOfferPanel() {
 }
 
 void PanelMenu::OpenEventsPanel() {
-    if (HasEventMatchesLeft()) {
+    if (Profile().eventManager->HasStepsLeft()) {
         ReportGuiUse("EVENTS");
         topButtons->Hide(kBarDelay);
         Open<PanelEvents>();
