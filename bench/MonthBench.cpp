@@ -72,8 +72,7 @@ Standing PlayDay(const TemporaryFolder& dataFolder, std::uint64_t seed, int day)
     }
     const Standing standing = ReadStanding();
     if (std::getenv("KOLBRIX_DIARY")) {
-        fmt::print(stderr,
-                   "day {}: stadium {}, {} cups, {} wins, {} gold, {} cards with {} levels, plays at level {}\n", day,
+        fmt::print("day {}: stadium {}, {} cups, {} wins, {} gold, {} cards with {} levels, plays at level {}\n", day,
                    standing.stadium, Profile().cups(), standing.wins, Profile().gold(), standing.cards, standing.levels,
                    standing.levelInPlay);
     }
