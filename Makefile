@@ -24,8 +24,8 @@ run: configure
 test: packages-test all
 	ctest --preset $(PRESET) -j $(JOBS) $(ARGS)
 
-bench: configure
-	cmake --build --preset $(PRESET) -j $(JOBS) --target kolbrix-bench assets
+bench: packages-test configure
+	cmake --build --preset $(PRESET) -j $(JOBS) --target kolbrix kolbrix-bench assets
 	$(BUILD)/kolbrix-bench $(ARGS)
 
 lint: packages-lint packages-build

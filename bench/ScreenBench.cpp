@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <sys/resource.h>
 
 #include "Arena.h"
 #include "core/EventsManager.h"
@@ -42,9 +41,6 @@ public:
         state.counters["medianFrame"] = At(frames_, Count(frames_) / 2);
         state.counters["slowestFrame"] = frames_.back();
         state.counters["drawCalls"] = Service<Renderer>().LastDrawCalls();
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        state.counters["peakMiB"] = static_cast<double>(usage.ru_maxrss) / 1024;
     }
     void Restart() { frames_.clear(); }
 

@@ -110,11 +110,13 @@ void MainLoop::Run() {
     using Duration = std::chrono::duration<double>;
     auto last = Steady::now();
     auto due = last;
+    bool hasShownAFrame = false;
     while (!engine_.quitRequested) {
         PollEvents();
         const auto now = Steady::now();
         const Duration elapsed = now - std::exchange(last, now);
         if (!paused_) engine_.RunFrame(elapsed.count());
+        if (!std::exchange(hasShownAFrame, true)) Log("the first frame is on screen");
         // From the last deadline, so that oversleeping does not add up; but a slow frame leaves no debt.
         due = std::max(due + std::chrono::duration_cast<Steady::duration>(Duration(1.0 / engine_.targetFrameRate)),
                        Steady::now());

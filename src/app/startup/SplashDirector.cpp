@@ -180,6 +180,7 @@ Routine SplashDirector::EnterMenu() {
 }
 
 void SplashDirector::HandOver() {
+    Log("the menu is open");
     AdsBridge::ShowBanner();
     PlayerManager& profile = *PlayerManager::instance;
     profile.CheckRewardsUpdateVersion();

@@ -1,0 +1,76 @@
+#include <fstream>
+#include <sstream>
+
+#include <fmt/core.h>
+
+#include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
+#include "support/EngineTest.h"
+
+namespace kolbrix {
+namespace {
+
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() { scene->Add<Canvas>(); }
+
+    Image& Add(Sprite sprite, Vec2 position, float side) {
+        Node& node = scene->AddChild("image");
+        node.position = position;
+        node.size = {side, side};
+        return node.Add<Image>(sprite);
+    }
+
+    /// Equal pictures make equal files.
+    std::size_t Fingerprint() {
+        const std::string file = dataFolder.Path() + "/frame.png";
+        EXPECT_TRUE(Service<Renderer>().Capture(file));
+        std::ostringstream bytes;
+        bytes << std::ifstream(file, std::ios::binary).rdbuf();
+        return std::hash<std::string>()(bytes.str());
+    }
+};
+
+TEST_F(DrawingTest, ShapesShareADrawCallOnlyWhereThatCannotChangeWhatIsOnTop) {
+    Add(Sprite::Load("IconCoin"), {-400, 0}, 100);
+    Add(Sprite::White(), {0, 0}, 300);
+    const std::size_t without = Fingerprint();
+    Node& gem = Add(Sprite::Load("IconGem"), {400, 0}, 100).GetNode();
+    Fingerprint();
+    EXPECT_EQ(Service<Renderer>().LastDrawCalls(), 2);
+    gem.position = {0, 0};
+    EXPECT_NE(Fingerprint(), without) << "the gem went under the square";
+}
+
+TEST_F(DrawingTest, OnlyASolidBackdropSparesWhatLiesUnderIt) {
+    Add(Sprite::White(), {0, 0}, 300);
+    Image& backdrop = Add(Sprite::Load("Backdrops/Menu"), {0, 0}, 2000);
+    backdrop.fit = Image::Fit::Cover;
+    for (const auto& [alpha, calls] : {std::pair(1.0F, 1), {0.9F, 2}}) {
+        backdrop.color.a = alpha;
+        Fingerprint();
+        EXPECT_EQ(Service<Renderer>().LastDrawCalls(), calls);
+    }
+}
+
+TEST_F(DrawingTest, APageThatFillsInTheMiddleOfAFrameSpoilsNothingDrawnBefore) {
+    Add(Sprite::Load("IconCoin"), {-800, 400}, 192);
+    const std::size_t alone = Fingerprint();
+    // Far more than a page holds, and too faint to see.
+    for (const char* kind :
+         {"Free", "Players", "Legendary", "Team", "PowerUp", "Videos", "Goals1", "Goals2", "Goals3"}) {
+        for (const char* piece : {"Base", "Top"}) {
+            Add(Sprite::Load(fmt::format("ChestSprites/Chest{}{}", kind, piece)), {0, 0}, 800).color.a = 0.001F;
+        }
+    }
+    for (const char* part : {"Hair", "Hat", "Head", "Beard"}) {
+        for (int code = 1; code <= 25; ++code)
+            Add(Sprite::Find(fmt::format("Face/{}{:03}", part, code)), {0, 0}, 800).color.a = 0.001F;
+    }
+    EXPECT_EQ(Fingerprint(), alone);
+    EXPECT_GT(Service<Renderer>().LastDrawCalls(), 1) << "the page never filled";
+    EXPECT_EQ(Fingerprint(), alone);
+}
+
+}  // namespace
+}  // namespace kolbrix
