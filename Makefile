@@ -4,14 +4,17 @@
 #   make test PRESET=sanitize     run the tests, under any preset of CMakePresets.json
 #   make bench                    run the benchmarks
 #   make lint                     check the formatting, then run clang-tidy
+#   make fuzz FUZZ_SECONDS=600    fuzz each reader of outside data for that long
 
 PRESET ?= default
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+FUZZERS ?= $(notdir $(wildcard fuzz/seeds/*))
 BUILD := $(if $(filter sanitize,$(PRESET)),build-sanitize,build)
-SOURCES = $(shell find $(wildcard src tests bench bake) -name '*.h' -o -name '*.cpp')
+SOURCES = $(shell find $(wildcard src tests bench bake fuzz) -name '*.h' -o -name '*.cpp')
 
 MAKEFLAGS += --no-print-directory
-.PHONY: all run test bench lint format clean configure
+.PHONY: all run test bench fuzz lint format clean configure
 .NOTPARALLEL:
 
 all: configure
@@ -28,6 +31,11 @@ bench: packages-test configure
 	cmake --build --preset $(PRESET) -j $(JOBS) --target kolbrix kolbrix-bench assets
 	$(BUILD)/kolbrix-bench $(ARGS)
 
+fuzz: packages-fuzz packages-build
+	cmake --preset fuzz
+	cmake --build build-fuzz -j $(JOBS)
+	@printf '%s\n' $(FUZZERS) | xargs -P $(JOBS) -n 1 fuzz/run.sh build-fuzz/fuzz $(FUZZ_SECONDS)
+
 lint: packages-lint packages-build
 	@clang-format --dry-run --Werror $(SOURCES)
 	cmake --preset lint
@@ -37,7 +45,7 @@ format: packages-lint
 	@clang-format -i $(SOURCES)
 
 clean:
-	rm -rf build build-sanitize build-lint
+	rm -rf build build-sanitize build-lint build-fuzz
 
 configure: packages-build
 	cmake --preset $(PRESET)

@@ -20,6 +20,14 @@ std::string_view SecondPiece(std::string_view text, char separator) {
 
 }  // namespace
 
+DeepLinkManager::Tokens DeepLinkManager::TokensIn(std::string_view url) {
+    // The page promises the tokens' order, not their names; and its link comes as a quoted value in a JSON text.
+    const std::string_view query = SecondPiece(url, '?');
+    const std::string_view access = SecondPiece(FirstPiece(query, '&'), '=');
+    const std::string_view refresh = FirstPiece(SecondPiece(SecondPiece(query, '&'), '='), '"');
+    return {access, refresh};
+}
+
 void DeepLinkManager::OnEnable() {
     Listen(AttributionCallbacks::SendData, &DeepLinkManager::LoadData);
 }
@@ -30,10 +38,7 @@ void DeepLinkManager::LoadData(const std::string& data) {
 
 void DeepLinkManager::OnDeepLinkActivated(const std::string& url) {
     deeplinkURL = url;
-    // The page promises the tokens' order, not their names; and its link comes as a quoted value in a JSON text.
-    const std::string_view query = SecondPiece(url, '?');
-    const std::string_view access = SecondPiece(FirstPiece(query, '&'), '=');
-    const std::string_view refresh = FirstPiece(SecondPiece(SecondPiece(query, '&'), '='), '"');
+    const auto [access, refresh] = TokensIn(url);
     if (access.empty() || refresh.empty()) return;
 
     acces_token = access;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Component.h"
 
@@ -10,6 +11,14 @@ namespace kolbrix {
 /// heeds one link for each sign-on that the player started. None of its texts may be logged.
 class DeepLinkManager : public Singleton<DeepLinkManager> {
 public:
+    struct Tokens {
+        std::string_view access;
+        std::string_view refresh;
+    };
+
+    /// Views into `url`; a token that it lacks is empty.
+    static Tokens TokensIn(std::string_view url);
+
     void LoadData(const std::string& data);
     /// Sends nothing when the link lacks either token.
     void OnDeepLinkActivated(const std::string& url);
