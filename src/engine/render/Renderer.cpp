@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/core.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -54,6 +57,10 @@ Affine WorldToPixels(const Camera& camera, Vec2 targetSize) {
 }  // namespace
 
 Renderer::Renderer() {
+#ifdef __SANITIZE_ADDRESS__
+    // The graphics driver keeps a few blocks from its start-up, and is unloaded before they could be put down to it.
+    const __lsan::ScopedDisabler driversOwn;
+#endif
     const bool headless = Engine::Get().options.headless;
     const Screen& screen = Screen::Get();
     StartVideo(headless);

@@ -68,7 +68,8 @@ void PanelPowerUps::Build() {
 
     for (int slot = 0; slot < kPowerUpCount; ++slot) {
         backPowerUps.emplace_back(equipped.Instantiate<BackPowerUps>("backPowerUps"));
-        backPowerUps.back()->GetNode().position.x = kSlotPitch * static_cast<float>(slot - kPowerUpCount / 2);
+        const int fromMiddle = slot - kPowerUpCount / 2;
+        backPowerUps.back()->GetNode().position.x = kSlotPitch * static_cast<float>(fromMiddle);
     }
     for (int id = 0; id < kPowerUpCount; ++id) {
         selectedPowerUps.emplace_back(equipped.Instantiate<ButtonPowerUpMenu>("selectedPowerUps"));
