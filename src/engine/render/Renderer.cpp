@@ -3,9 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/core.h>
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -13,6 +10,13 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/Surface.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps a few blocks in its globals. Unloading it would make those look like leaks of ours.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
 
 namespace kolbrix {
 namespace {
@@ -57,10 +61,6 @@ Affine WorldToPixels(const Camera& camera, Vec2 targetSize) {
 }  // namespace
 
 Renderer::Renderer() {
-#ifdef __SANITIZE_ADDRESS__
-    // The graphics driver keeps a few blocks from its start-up, and is unloaded before they could be put down to it.
-    const __lsan::ScopedDisabler driversOwn;
-#endif
     const bool headless = Engine::Get().options.headless;
     const Screen& screen = Screen::Get();
     StartVideo(headless);
