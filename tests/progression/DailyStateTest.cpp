@@ -51,6 +51,20 @@ TEST_F(DailyStateTest, EachEventOfTheCalendarGetsARunOfItsOwn) {
     EXPECT_EQ(Profile().eventManager->selectedRival, 0);
 }
 
+TEST_F(DailyStateTest, ARunThatTheClockBringsBackGoesOnWhereItWasLeft) {
+    const std::pair<DateTime, int> runs[] = {{DateTime(2027, 4, 17), 4}, {DateTime(2027, 5, 12), 2}};
+    Profile().Save();
+    for (const auto& [day, progress] : runs) {
+        Restart(day);
+        EXPECT_EQ(std::exchange(Profile().eventManager->eventProgress, progress), 0);
+        Profile().Save();
+    }
+    for (const auto& [day, progress] : runs) {
+        Restart(day);
+        EXPECT_EQ(Profile().eventManager->eventProgress, progress);
+    }
+}
+
 TEST_F(DailyStateTest, AnEndedRunIsSavedOnceAndNotOnEveryFrame) {
     constexpr int kUnsavedGold = 777;
     for (const bool weeklyFollows : {true, false}) {

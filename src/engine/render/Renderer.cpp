@@ -16,6 +16,11 @@
 extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
+
+// SDL's look for a session bus loses a block inside the bus library.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
 #endif
 
 namespace kolbrix {

@@ -7,6 +7,7 @@
 #include "core/data/GameInfoManager.h"
 #include "core/data/KolbrixData.h"
 #include "core/profile/PlayerManager.h"
+#include "core/util/PrefsHelper.h"
 #include "core/util/VossbergUtils.h"
 #include "engine/ui/Text.h"
 #include "ui/kit/Countdown.h"
@@ -19,6 +20,10 @@ constexpr double kUrgentSeconds = 3600;
 
 bool IsWeekly(const EventData::EventConfig& config) {
     return config.eventName == Structs::EventNames::ReciclableEvent;
+}
+
+std::string LeftRunKey(DateTime end) {
+    return "EVENT_PROGRESS_" + end.Format(kIsoDateTime);
 }
 
 }  // namespace
@@ -92,7 +97,10 @@ void EventManager::RefreshIfDue() {
     if (!events.activeEvent) return;
     const bool displaced = !IsWeekly(*events.activeEvent) && endEventDate != events.GetEventEndDate();
     if (!displaced && endEventDate >= DateTime::Now()) return;
+    // A clock that jumps can bring a run back. It then goes on from where it was left, or its steps would pay again.
+    if (eventProgress > 0) PrefsHelper::SetInt(LeftRunKey(endEventDate), eventProgress);
     GenerateEvent();
+    eventProgress = std::clamp(PrefsHelper::GetInt(LeftRunKey(endEventDate)), 0, StepCount());
     Profile().Save();
     runStarted.Cast();
 }
