@@ -47,7 +47,7 @@ public:
         promise_type() = default;
         // Keep this very form: g++ 12 passes over `const Object&` and `Self&&` here without a word.
         template <class Self, class... Rest>
-            requires std::derived_from<std::remove_cvref_t<Self>, Object>
+        requires std::derived_from<std::remove_cvref_t<Self>, Object>
         explicit promise_type(Self& self, Rest&... /*rest*/) : subject(self.Id()) {}
 
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
