@@ -8,6 +8,7 @@ namespace kolbrix {
 GameTest::GameTest() {
     options.engine = {.dataFolder = dataFolder.Path(), .locale = "en-US", .wallClock = DateTime(2027, 3, 4, 10)};
     if (const char* locale = std::getenv("KOLBRIX_LOCALE")) options.engine.locale = locale;
+    if (const char* notch = std::getenv("KOLBRIX_NOTCH")) options.engine.notch = std::stoi(notch);
     if (const char* size = std::getenv("KOLBRIX_SIZE")) {
         char cross = 0;
         std::istringstream(size) >> options.engine.width >> cross >> options.engine.height;
