@@ -33,6 +33,8 @@ void LaunchToHome(benchmark::State& state) {
         Driver game({.engine = {.dataFolder = dataFolder.Path()}});
         EnterHome(game);
     }
+    // One whole start-up, after which the league knows the guest.
+    Driver({.engine = {.dataFolder = dataFolder.Path()}}).Wait(10);
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("kolbrix");
     const std::string command =
         fmt::format("rm -f '{2}/log'; xvfb-run -a -s '-screen 0 1280x720x24' sh -c '{0}' '{1}' '{2}'", kLauncher,
