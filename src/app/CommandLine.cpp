@@ -21,6 +21,11 @@ bool ReadSide(std::string_view digits, int& side) {
     return error == std::errc() && stop == end && side >= kLeast && side <= kMost;
 }
 
+// An empty name would quietly stand for the default: the player's own save, or no servers at all.
+const CLI::Validator kNamed(
+    [](const std::string& text) { return text.empty() ? std::string("expected a name, not the empty text") : ""; },
+    "NOT EMPTY");
+
 void ReadSize(std::string_view text, EngineOptions& options) {
     const std::size_t cross = text.find('x');
     if (cross == std::string_view::npos || !ReadSide(text.substr(0, cross), options.width) ||
@@ -37,7 +42,8 @@ int RunProgram(int argc, char** argv, const std::string& name,
     LaunchOptions options;
     CLI::App parser("Kolbrix, one-versus-one arcade football", name);
     parser.add_option("--data-dir", options.engine.dataFolder, "Where the save and the settings are kept")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(kNamed);
     parser
         .add_option_function<std::string>(
             "--size", [&](const std::string& text) { ReadSize(text, options.engine); }, "The window's size")
@@ -45,7 +51,8 @@ int RunProgram(int argc, char** argv, const std::string& name,
     parser.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     parser.add_option("--scene", options.scene, "The scene to start in")->type_name("NAME");
     parser.add_option("--services", options.engine.servicesFile, "Settings of real servers, as JSON")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->check(kNamed);
     addOptions(parser, options);
     try {
         parser.parse(argc, argv);

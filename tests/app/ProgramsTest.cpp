@@ -51,9 +51,12 @@ TEST_F(ProgramsTest, WhatCannotStartEndsWithOneLineThatNamesTheCause) {
     ExpectRefusal("./kolbrix --frobnicate", "--frobnicate");
     ExpectRefusal("./kolbrix --size 12x", "--size");
     ExpectRefusal("./kolbrix --data-dir /dev/null/save", "/dev/null/save");
+    ExpectRefusal("./kolbrix --data-dir ''", "--data-dir");
+    ExpectRefusal("./kolbrix --data-dir $DATA --services ''", "--services");
     ExpectRefusal("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR ./kolbrix --data-dir $DATA",
                   "display");
     ExpectRefusal("./kolbrix-drive --data-dir $DATA --now tomorrow", "--now");
+    ExpectRefusal("./kolbrix-drive --data-dir $DATA --seed 18446744073709551616", "--seed");
     ExpectRefusal("./kolbrix-drive --data-dir $DATA --scene Nowhere", "Nowhere");
     ExpectRefusal("./kolbrix-drive --data-dir $DATA --services $DATA/none.json", "none.json");
     Launch();
