@@ -106,6 +106,21 @@ TEST_F(KitTest, AButtonClicksOnlyForAFingerThatLeavesOnItWhileItIsAvailable) {
     EXPECT_EQ(confirm->rectTransform->scale, Vec2(1, 1));
 }
 
+TEST_F(KitTest, APressedButtonGivesAndComesBackWhateverIsPressedMeanwhile) {
+    LaunchGallery();
+    const Node& shrinking = *confirm->rectTransform;
+    const Vec2 middle = game->FindTappable("confirm")->rect.Center();
+    game->Finger(1, TouchPhase::Began, middle);
+    Wait(0.2);
+    EXPECT_EQ(shrinking.scale, confirm->pressed);
+    // Another press in the middle of the release must not leave this one shrunken.
+    game->Finger(1, TouchPhase::Ended, middle);
+    game->Finger(2, TouchPhase::Began, game->FindTappable("later")->rect.Center());
+    Wait(0.2);
+    EXPECT_EQ(shrinking.scale, Vec2(1, 1));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(KitTest, CaptionsFollowTheLanguageAndUnknownLanguagesFallBackToEnglish) {
     LaunchGallery();
     for (const auto& [code, word] : {std::pair("es", "SÍ"), {"fr-CA", "OUI"}, {"pt-PT", "SIM"}, {"de", "YES"}}) {
