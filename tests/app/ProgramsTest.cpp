@@ -55,6 +55,7 @@ TEST_F(ProgramsTest, WhatCannotStartEndsWithOneLineThatNamesTheCause) {
     ExpectRefusal("./kolbrix --data-dir $DATA --services ''", "--services");
     ExpectRefusal("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR ./kolbrix --data-dir $DATA",
                   "display");
+    ExpectRefusal("env -u DISPLAY -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=wayland-9 ./kolbrix --data-dir $DATA", "display");
     ExpectRefusal("./kolbrix-drive --data-dir $DATA --now tomorrow", "--now");
     ExpectRefusal("./kolbrix-drive --data-dir $DATA --seed 18446744073709551616", "--seed");
     ExpectRefusal("./kolbrix-drive --data-dir $DATA --scene Nowhere", "Nowhere");

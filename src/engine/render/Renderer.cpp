@@ -44,12 +44,15 @@ void StartVideo(bool headless) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    // Asked first because the Wayland library adds a complaint of its own when it finds nothing.
+    // Asked first because the Wayland library adds a complaint of its own when it finds nothing. A relative socket
+    // name is looked for in the runtime folder, so without one it names nothing.
     const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-    if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
-        throw FatalError("cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    const bool hasWayland = wayland && (wayland[0] == '/' || SDL_getenv("XDG_RUNTIME_DIR"));
+    if (!driverChosen && !SDL_getenv("DISPLAY") && !hasWayland) {
+        throw FatalError("cannot open a display: neither DISPLAY nor a usable WAYLAND_DISPLAY is set");
     }
-    if (!driverChosen && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    if (!driverChosen && !hasWayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open a display");
     // With no display SDL falls back to drawing for nobody, which only a test would ask for.
     if (!driverChosen && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
