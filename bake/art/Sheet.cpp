@@ -18,6 +18,9 @@ namespace kolbrix::bake {
 namespace {
 
 constexpr int kLargestPicture = 4096;
+/// A picture with more pixels is baked again at half the size, and so on, so that where it is shown small the game
+/// reads a small copy. Once on the same scale as the game's limit for a sprite on its shared page.
+constexpr long kLargestUnhalved = 500'000;
 
 struct Drawing {
     Entry entry;
@@ -203,6 +206,18 @@ Entry Store(const Bitmap& whole, Entry entry, const std::string& looseFile, cons
     return entry;
 }
 
+// Each half is drawn afresh from the vector art, which is sharper than shrinking the larger copy.
+void BakeHalves(RsvgHandle* renderer, Drawing drawing, const Entry& entry, const std::string& assetFolder,
+                Manifest& manifest) {
+    drawing.entry = entry;
+    while (static_cast<long>(drawing.pixelWidth) * drawing.pixelHeight > kLargestUnhalved) {
+        drawing.pixelWidth = (drawing.pixelWidth + 1) / 2;
+        drawing.pixelHeight = (drawing.pixelHeight + 1) / 2;
+        drawing.entry.name += "@half";
+        manifest.push_back(Store(Render(renderer, drawing), drawing.entry, {}, assetFolder));
+    }
+}
+
 Manifest Bake(const std::string& path, const std::string& looseFolder, const std::string& assetFolder) {
     const pugi::xml_document document = LoadXml(path);
     if (!document.child("svg")) throw std::runtime_error("the root is not an <svg>");
@@ -222,6 +237,7 @@ Manifest Bake(const std::string& path, const std::string& looseFolder, const std
             const Bitmap rim = DrawRim(whole, rimWidth, entry);
             manifest.push_back(Store(rim, entry, loose + "-rim.png", assetFolder));
         }
+        if (!entry.awaitsPacking) BakeHalves(renderer.get(), drawing, entry, assetFolder, manifest);
     }
     return manifest;
 }

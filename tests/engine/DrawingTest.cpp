@@ -72,5 +72,25 @@ TEST_F(DrawingTest, APageThatFillsInTheMiddleOfAFrameSpoilsNothingDrawnBefore) {
     EXPECT_EQ(Fingerprint(), alone);
 }
 
+TEST_F(DrawingTest, ALargePictureHasSmallerCopiesThatCoverTheSameBox) {
+    int chains = 0;
+    for (const char* name : {"Backdrops/Splash", "KolbrixDatabase/Stadium/[T]Stadium/[C]Division/Stadium_03"}) {
+        const SpriteData* larger = Sprite::Load(name).operator->();
+        ASSERT_NE(larger->half, nullptr) << name;
+        for (const SpriteData* half = larger->half; half; larger = half, half = half->half, ++chains) {
+            EXPECT_EQ(half->size, larger->size) << half->name;
+            EXPECT_EQ(half->source.opaque, larger->source.opaque) << half->name;
+            EXPECT_NEAR(half->source.pixelSize.x, larger->source.pixelSize.x / 2, 1) << half->name;
+            EXPECT_NEAR(half->source.pixelSize.y, larger->source.pixelSize.y / 2, 1) << half->name;
+            const float texel = 2 * half->size.x / half->source.pixelSize.x;
+            EXPECT_NEAR(half->ink.min.x, larger->ink.min.x, texel) << half->name;
+            EXPECT_NEAR(half->ink.max.y, larger->ink.max.y, texel) << half->name;
+        }
+        EXPECT_LE(larger->source.pixelSize.x * larger->source.pixelSize.y, 500'000) << "the smallest of " << name;
+    }
+    EXPECT_GE(chains, 4);
+    EXPECT_EQ(Sprite::Load("IconCoin")->half, nullptr);
+}
+
 }  // namespace
 }  // namespace kolbrix

@@ -50,6 +50,7 @@ SpriteLibrary::SpriteLibrary() {
             .sliceHigh = {right, top},
         };
     }
+    for (auto& [name, sprite] : sprites_) sprite.half = Find(name + "@half");
 }
 
 const SpriteData* SpriteLibrary::Find(std::string_view name) const {

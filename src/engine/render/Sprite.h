@@ -43,6 +43,8 @@ struct SpriteData {
     Vec2 pivot{0.5F, 0.5F};
     Vec2 sliceLow{0, 0};   ///< Left and bottom borders.
     Vec2 sliceHigh{0, 0};  ///< Right and top borders.
+    /// A large picture is also baked at half its pixels, as `<name>@half`, for where it is shown small.
+    const SpriteData* half = nullptr;
 
     bool IsSliced() const { return sliceLow != Vec2(0, 0) || sliceHigh != Vec2(0, 0); }
 };

@@ -79,6 +79,8 @@ SpriteCache::SpriteCache(Renderer& renderer) : renderer_(renderer) {}
 SpriteCache::~SpriteCache() = default;
 
 TextureRegion SpriteCache::Locate(const SpriteData& sprite, float scale) {
+    // Half the pixels still give one for each on screen.
+    if (sprite.half && scale <= 0.5F) return Locate(*sprite.half, scale * 2);
     std::size_t halvings = 0;
     while (halvings + 1 < kSizes && scale * static_cast<float>(1U << halvings) < kLeastScale) ++halvings;
     if (Area(sprite.source.pixelSize) > kLargestOnPage) return LocateLarge(sprite);

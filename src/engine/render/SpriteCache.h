@@ -14,8 +14,9 @@ namespace kolbrix {
 class Renderer;
 
 /// Brings baked art onto the graphics card as it is drawn. Sprites share one page, each halved until it is about as
-/// large as on screen; when the page is full it starts afresh. Large pictures get a texture each, and the least
-/// recently drawn give way. The renderer owns it.
+/// large as on screen; when the page is full it starts afresh. Large pictures are read from the smallest of their
+/// baked halves that is still as sharp as the screen, get a texture each, and the least recently drawn give way. The
+/// renderer owns it.
 class SpriteCache {
 public:
     explicit SpriteCache(Renderer& renderer);
