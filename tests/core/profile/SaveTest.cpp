@@ -231,6 +231,16 @@ TEST_F(SaveTest, ASeasonsRefundWaitsOverRestartsAndIsPaidOnce) {
     EXPECT_EQ(Cards().Tokens(CardRarity::Epic), tokens);
 }
 
+TEST_F(SaveTest, ASaveWithoutItsSeasonIsFromAnEarlierOne) {
+    Json record = LastSeason();
+    record.erase("season");
+    record.erase("round");
+    RestartWith(record);
+    EXPECT_EQ(Profile().selectedPlayer(), kCustomPlayerId);
+    EXPECT_TRUE(Profile().HasSeasonRefund());
+    EXPECT_EQ(Json::parse(Stored())["round"], GameInfo().gameSettings->versionSettings.round);
+}
+
 TEST_F(SaveTest, ADamagedSaveIsKeptAndTheLastGoodOneLoaded) {
     Profile().SetGold(777);
     Profile().Save();
