@@ -140,7 +140,11 @@ void PanelTransferTeam::Refresh() {
 void PanelTransferTeam::SaveDivision() {
     const std::vector<TeamInfo*> teams = Teams();
     if (teams.empty()) return;
-    At(teams, teamIndex)->Division = destinyDivisionIndex;
+    // A club listed twice under one id moves as a whole, so that no half of it stays behind.
+    const std::string moved = At(teams, teamIndex)->ID;
+    for (TeamInfo& club : Roster().teams) {
+        if (club.ID == moved) club.Division = destinyDivisionIndex;
+    }
     ClosePanel();
 }
 

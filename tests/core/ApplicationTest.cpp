@@ -112,5 +112,15 @@ TEST_F(HubTest, EveryLanguageHasEveryTextWithTheSamePlaceholders) {
     for (const auto& language : languages) EXPECT_THAT(outline(language.file), testing::ContainerEq(english));
 }
 
+TEST_F(HubTest, AnyOtherLanguageFallsBackToEnglish) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"pt-BR", "Portuguese"}, {"fr-CA", "French"}, {"ja", "English"}, {"", "English"}, {"de-DE", "English"}};
+    for (const auto& [code, name] : cases) {
+        Localization::Get().SetLanguage(code, /*remember=*/false);
+        EXPECT_EQ(Localization::Get().Current().name, name) << code;
+    }
+    EXPECT_EQ(Tr("Button_Save"), "Save");
+}
+
 }  // namespace
 }  // namespace kolbrix

@@ -159,6 +159,38 @@ TEST(LegacyTablesTest, AnOldPlayerIdLeadsToAName) {
     EXPECT_EQ(positions.size(), 609);
     EXPECT_EQ(names.size(), 571);
     EXPECT_EQ(tables.HairLegacyDictionary.at("Rasta"), "Hair_8");
+    EXPECT_FALSE(tables.PlayerIDLegacyDictionary.contains("ZVQ_001"));
+}
+
+TEST(LegacyTablesTest, EveryTableHasAllItsRows) {
+    const KolbrixDictionaries& t = KolbrixDictionaries::Get();
+    const std::pair<const KolbrixDictionaries::Table*, std::size_t> sizes[] = {
+        {&t.HeadColorDictionary, 4},
+        {&t.BeardsLegacyDictionary, 2},
+        {&t.EyesLegacyDictionary, 6},
+        {&t.HairLegacyDictionary, 11},
+        {&t.MouthLegacyDictionary, 6},
+        {&t.NoseLegacyDictionary, 6},
+        {&t.SkinsLegacyDictionary, 2},
+        {&t.HeadLongCodeLegacyDictionary, 5},
+        {&t.TeamsLegacyDictionary, 28},
+        {&t.PlayerIDLegacyDictionary, 609},
+        {&t.PlayerIDToNameDictionary, 609},
+        {&t.HeadShortCodeLegacyDictionary, 5},
+        {&t.HairLegacyDictionaryVariation, 6},
+        {&t.StateLegacyDictionary, 3},
+        {&t.MouthLegacyDictionaryVariation, 1},
+        {&t.SkinColorLegacyDictionary, 4},
+        {&t.ClothesLegacyDictionary, 4},
+        {&t.EmblemsLegacyDictionary, 2},
+        {&t.CategoryLegacyDictionary, 4},
+        {&t.EmblemCategoryLegacyDictionary, 1},
+        {&t.StadiumCategoryLegacyDictionary, 1},
+        {&t.PlayerCategoriesDictionary, 18},
+    };
+    for (std::size_t i = 0; i < std::size(sizes); ++i) EXPECT_EQ(sizes[i].first->size(), sizes[i].second) << i;
+    EXPECT_EQ(t.SkinColorLegacyDictionary.at("M"), "Brown");
+    EXPECT_EQ(t.CategoryLegacyDictionary.at("Shoulder_Left"), "ShoulderLeft");
 }
 
 }  // namespace

@@ -72,6 +72,15 @@ TEST_F(ContentTest, AFaultNamesTheFileTheEntryAndTheRule) {
          }},
         {"data/career.json: careerPhases[0]: the tutorial needs a chest",
          [] { GameInfo().careerData->careerPhases[0].unlockCups = 21; }},
+        {"careerPhases[8]: the wardrobe has no such item",
+         [] { GameInfo().careerData->careerPhases[8].idCard = VariantCount(ItemTypes::Hat); }},
+        {"careerPhases[15]: an item is given once",
+         [] {
+             auto& phases = GameInfo().careerData->careerPhases;
+             std::tie(phases[15].itemType, phases[15].idCard) = std::tie(phases[8].itemType, phases[8].idCard);
+         }},
+        {"careerPhases[4]: stadium 1 does not open at these cups",
+         [] { GameInfo().careerData->careerPhases[4].unlockCups = 71; }},
         {"data/gifts.json: giftPhases[0]: there is no power-up 5",
          [] {
              GameInfo().giftsData->giftPhases[0] = {RewardType::PowerUp, 1, 5};
