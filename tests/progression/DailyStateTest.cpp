@@ -12,6 +12,7 @@ TEST_F(DailyStateTest, WhatIsDailyComesBackAfterMidnightAndNotBefore) {
     Profile().giftsManager->dailyVideoIndex = 3;
     Profile().questsManager->quests[0].claimed = true;
     Profile().accesoryManager->isFreeAccesoryAvailable = false;
+    Profile().goalsChestManager->isGoalsChestActive = false;
     Profile().goalsChestManager->nextGoalsRefresh = DateTime(2027, 3, 5);
     Profile().eventManager->eventProgress = 2;
     Profile().eventManager->UseTicket(-1);
@@ -135,6 +136,7 @@ TEST_F(DailyStateTest, QuestsAdvanceOnTheirOwnEventsAndAreNeverDealtTwice) {
 
 TEST_F(DailyStateTest, GoalsCarryOverFromChestToChestUpToTheLast) {
     GoalsChestManager& track = *Profile().goalsChestManager;
+    track.isGoalsChestActive = false;
     EventsManager::CastGoal(false);
     EXPECT_EQ(track.goals, 0);
 
