@@ -156,6 +156,28 @@ TEST_F(DailyRewardsJourney, ADaysQuestsAndTheirChestPayOnceAndMidnightBringsNewO
     EXPECT_FALSE(IsShown("panelQuests"));
 }
 
+TEST_F(DailyRewardsJourney, MidnightOnTheHomeScreenBringsBackTheGiftsAndCountsForTheNewQuests) {
+    LaunchHome([] {
+        Gifts().dailyVideoIndex = Count(GameInfo().giftsData->giftPhases);
+        DrawKnownQuests();
+        Quests().quests[0].currentProgress = Quests().quests[0].target;
+        Quests().quests[0].claimed = true;
+    });
+    EXPECT_FALSE(IsShown("giftsAlert"));
+    CrossMidnight();
+    EXPECT_TRUE(IsShown("giftsAlert"));
+    EXPECT_FALSE(Quests().quests[0].claimed);
+    EXPECT_EQ(Quests().quests[0].currentProgress, 0);
+
+    // A match played now is the new day's, and stays so once the tab is opened.
+    EventsManager::CastStartMatch();
+    const int progress = Quests().quests[0].currentProgress;
+    OpenQuests();
+    EXPECT_EQ(Quests().quests[0].currentProgress, progress);
+    LaunchHome();
+    EXPECT_TRUE(Gifts().HasVideos());
+}
+
 TEST_F(DailyRewardsJourney, AVideoReplacesOnlyTheQuestOfItsRowAndThatOutlastsAKill) {
     LaunchHome(DrawKnownQuests);
     OpenQuests();

@@ -67,6 +67,21 @@ TEST_F(GoalsChestJourneyTest, AGoalFillsTheChestWhichOpensOnlyAtHome) {
     EXPECT_EQ(Profile().gold(), gold);
 }
 
+TEST_F(GoalsChestJourneyTest, ATrackThatReopensDuringAMatchShowsUpAndCountsItsGoals) {
+    StartQuietMatch([] {
+        Track().isGoalsChestActive = false;
+        Track().nextGoalsRefresh = DateTime::Now().NextMidnight();
+    });
+    EXPECT_FALSE(IsShown("goalsChestButton"));
+    game->SetClock(Track().nextGoalsRefresh.AddSeconds(1));
+    Wait(0.2);
+    EXPECT_TRUE(IsShown("goalsChestButton"));
+    EXPECT_EQ(Progress(), "0/6");
+
+    PutBall({4.4F, 1.9F}, {8, 0});
+    EXPECT_TRUE(game->WaitUntil([this] { return Progress() == "1/6"; }, 4));
+}
+
 TEST_F(GoalsChestJourneyTest, TheDaysThreeChestsThenTheWaitForMidnight) {
     const DateTime midnight(2027, 3, 5);
     LaunchHome();

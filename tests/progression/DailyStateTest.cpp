@@ -12,6 +12,7 @@ TEST_F(DailyStateTest, WhatIsDailyComesBackAfterMidnightAndNotBefore) {
     Profile().giftsManager->dailyVideoIndex = 3;
     Profile().questsManager->quests[0].claimed = true;
     Profile().accesoryManager->isFreeAccesoryAvailable = false;
+    Profile().goalsChestManager->isGoalsChestActive = false;
     Profile().goalsChestManager->nextGoalsRefresh = DateTime(2027, 3, 5);
     Profile().eventManager->eventProgress = 2;
     Profile().eventManager->UseTicket(-1);
@@ -80,6 +81,24 @@ TEST_F(DailyStateTest, AnEndedRunIsSavedOnceAndNotOnEveryFrame) {
     }
 }
 
+TEST_F(DailyStateTest, AWeeklyRunShorterThanItsWeekWaitsForTheNextWeekUntouched) {
+    EventManager& run = *Profile().eventManager;
+    GameInfo().eventData->reciclableEventConfig.eventLengthDays = 3;
+    run.GenerateEvent();
+    EXPECT_EQ(run.endEventDate, DateTime(2027, 3, 4));
+    engine->clock.SetWallClock(DateTime(2027, 3, 6));
+    RunFrames(2);
+    run.tickets = 1;
+    RunFrames(2);
+    EXPECT_EQ(run.tickets, 1);
+    EXPECT_EQ(run.endEventDate, DateTime(2027, 3, 4));
+
+    engine->clock.SetWallClock(DateTime(2027, 3, 8));
+    RunFrames(2);
+    EXPECT_EQ(run.endEventDate, DateTime(2027, 3, 11));
+    EXPECT_EQ(run.tickets, GameInfo().economySettings->economyStat.maxTickets);
+}
+
 TEST_F(DailyStateTest, QuestsRoundTheirTargetsAndScaleTheirRewards) {
     const std::vector<QuestData::Quest> pool{
         {"Only", {.minTarget = 10, .maxTarget = 20, .minReward = 0, .maxReward = 5}}};
@@ -117,6 +136,7 @@ TEST_F(DailyStateTest, QuestsAdvanceOnTheirOwnEventsAndAreNeverDealtTwice) {
 
 TEST_F(DailyStateTest, GoalsCarryOverFromChestToChestUpToTheLast) {
     GoalsChestManager& track = *Profile().goalsChestManager;
+    track.isGoalsChestActive = false;
     EventsManager::CastGoal(false);
     EXPECT_EQ(track.goals, 0);
 

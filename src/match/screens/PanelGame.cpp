@@ -18,6 +18,7 @@
 #include "match/screens/PanelSettingsGame.h"
 #include "match/tutorial/TutorialManager.h"
 #include "progression/goals/GoalsChestButton.h"
+#include "progression/goals/GoalsChestManager.h"
 #include "ui/kit/KeyBinding.h"
 #include "ui/kit/PushButton.h"
 
@@ -79,6 +80,8 @@ void PanelGame::Awake() {
 void PanelGame::OnEnable() {
     panelDebug->SetActive(false);
     goalsChestButton->Setup(/*withReset=*/true);
+    // The button hides while the goals chests wait for midnight, and so cannot hear them reopen itself.
+    Listen(Profile().goalsChestManager->reopened, [this] { goalsChestButton->Setup(/*withReset=*/true); });
     scoreBoard->alpha = 1;
     Listen(EventsManager::OnUpdate, &PanelGame::RevealBall);
 }

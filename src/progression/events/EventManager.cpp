@@ -22,6 +22,19 @@ bool IsWeekly(const EventData::EventConfig& config) {
     return config.eventName == Structs::EventNames::ReciclableEvent;
 }
 
+/// The start of the weekly event's week that holds now.
+DateTime PresentWeek(DateTime firstWeek) {
+    const double weeks = std::max(0.0, std::floor((DateTime::Now() - firstWeek) / kWeekSeconds));
+    return firstWeek.AddSeconds(weeks * kWeekSeconds);
+}
+
+/// The end of the run that the active event would give now.
+DateTime EndOfPresentRun(const EventData& events) {
+    const EventData::EventConfig& active = *events.activeEvent;
+    if (!IsWeekly(active)) return events.GetEventEndDate();
+    return PresentWeek(active.Start().value()).AddDays(active.eventLengthDays);
+}
+
 std::string LeftRunKey(DateTime end) {
     return "EVENT_PROGRESS_" + end.Format(kIsoDateTime);
 }
@@ -85,8 +98,7 @@ void EventManager::GenerateEvent() {
 }
 
 void EventManager::MoveToPresentWeek(DateTime firstWeek) {
-    const double weeks = std::max(0.0, std::floor((DateTime::Now() - firstWeek) / kWeekSeconds));
-    const DateTime::Fields start = firstWeek.AddSeconds(weeks * kWeekSeconds).Split();
+    const DateTime::Fields start = PresentWeek(firstWeek).Split();
     reciclableStartYear = start.year;
     reciclableStartMonth = start.month;
     reciclableStartDay = start.day;
@@ -97,6 +109,9 @@ void EventManager::RefreshIfDue() {
     if (!events.activeEvent) return;
     const bool displaced = !IsWeekly(*events.activeEvent) && endEventDate != events.GetEventEndDate();
     if (!displaced && endEventDate >= DateTime::Now()) return;
+    // A weekly run shorter than its week is over until the next week begins; starting it again would only refill
+    // the tickets and save on every frame.
+    if (endEventDate == EndOfPresentRun(events)) return;
     // A clock that jumps can bring a run back. It then goes on from where it was left, or its steps would pay again.
     if (eventProgress > 0) PrefsHelper::SetInt(LeftRunKey(endEventDate), eventProgress);
     GenerateEvent();

@@ -1,5 +1,6 @@
 #include "progression/gifts/GiftsManager.h"
 
+#include "core/EventsManager.h"
 #include "core/Lists.h"
 #include "core/data/GameInfoManager.h"
 #include "core/data/GiftsData.h"
@@ -12,6 +13,12 @@
 #include "ui/rewards/Rewards.h"
 
 namespace kolbrix {
+
+void GiftsManager::OnEnable() {
+    Listen(EventsManager::OnUpdate, [this] {
+        if (Profile().IsReady()) RefreshIfDue();
+    });
+}
 
 void GiftsManager::GenerateGifts() {
     dailyVideoIndex = 0;
