@@ -118,6 +118,10 @@ TEST_F(StartUpOverTlsTest, ANewGuestRegistersAndComesBackQuicklyAndHearsOnceOfAN
         renewal.erase(renewal.begin() + 4);
         ExpectRequests(renewal);
         EXPECT_EQ(IsShown("PanelCustomMessage/panel"), isTold);
+        if (isTold) {
+            Wait(0.5);
+            Shot("privacy-notice");
+        }
         EXPECT_EQ(Reported(STRING_PARAMS::userId), guest);
     }
 }
