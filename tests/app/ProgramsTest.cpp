@@ -53,6 +53,8 @@ protected:
         const auto build = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
         const std::string line = fmt::format("cd '{}' && DATA='{}' && {{ {}; }} >/dev/null 2>&1 </dev/null", build,
                                              dataFolder.Path(), command);
+        // socket(AF_INET or AF_INET6, ...) kills the process; everything else, local sockets included, is allowed.
+        // A jump counts the rules it skips.
         sock_filter rules[] = {
             BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
             BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_socket, 0, 4),
@@ -148,6 +150,8 @@ TEST_F(ProgramsTest, WithoutServersItOpensNoPortAndCallsNobodyYetSignsOn) {
     std::ofstream(dataFolder.Path() + "/signOn")
         << "wait 1\ntap registerButton\nwait 1\ntap SignOnSheet/signIn\nwait 4\nquit\n";
     EXPECT_TRUE(succeeded(ShellOffline("./kolbrix-drive --data-dir $DATA <$DATA/start")));
+    const auto league = nlohmann::json::parse(std::ifstream(dataFolder.Path() + "/stand-ins/backend.json"));
+    EXPECT_NE(league.value("guestId", ""), "") << "the start-up did not register the guest";
     EXPECT_TRUE(succeeded(ShellOffline("./kolbrix-drive --data-dir $DATA --scene 5-Register <$DATA/signOn")));
     const auto account = nlohmann::json::parse(std::ifstream(dataFolder.Path() + "/stand-ins/fans.json"));
     EXPECT_NE(account.value("linkedDevice", ""), "") << "the sign-on did not go through";
