@@ -5,10 +5,17 @@
 #include <fstream>
 
 #include <fmt/core.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <nlohmann/json.hpp>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "support/GameTest.h"
+#include "support/LoopbackLeague.h"
 
 namespace kolbrix {
 namespace {
@@ -38,6 +45,38 @@ protected:
         const int status = pclose(pipe);
         outcome.status = WEXITSTATUS(status);
         return outcome;
+    }
+
+    /// Runs a shell line like `Shell`, its output unread, in a process that is killed as soon as it makes an
+    /// internet socket, whether to listen or to call out. Answers the status as `waitpid` gives it.
+    int ShellOffline(const std::string& command) {
+        const auto build = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+        const std::string line = fmt::format("cd '{}' && DATA='{}' && {{ {}; }} >/dev/null 2>&1 </dev/null", build,
+                                             dataFolder.Path(), command);
+        // socket(AF_INET or AF_INET6, ...) kills the process; everything else, local sockets included, is allowed.
+        // A jump counts the rules it skips.
+        sock_filter rules[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_socket, 0, 4),
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AF_INET, 1, 0),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AF_INET6, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        const sock_fprog filter{.len = std::size(rules), .filter = rules};
+        const pid_t child = fork();
+        if (child == 0) {
+            // Only system calls from here on: the parent has threads.
+            if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+                prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0) {
+                execl("/bin/sh", "sh", "-c", line.c_str(), nullptr);
+            }
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return status;
     }
 
     void ExpectRefusal(const std::string& command, const std::string& cause) {
@@ -107,6 +146,25 @@ TEST_F(ProgramsTest, TheDriverAnswersEveryLineWithOneLineOfJson) {
     }
     EXPECT_TRUE(nlohmann::json::parse(outcome.lines[outcome.lines.size() - 2])["problems"].empty());
     EXPECT_GT(std::filesystem::file_size(dataFolder.Path() + "/a.png"), 10'000);
+}
+
+TEST_F(ProgramsTest, WithoutServersItOpensNoPortAndCallsNobodyYetSignsOn) {
+    const auto succeeded = [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; };
+    std::ofstream(dataFolder.Path() + "/start") << "wait 12\nstate\nquit\n";
+    std::ofstream(dataFolder.Path() + "/signOn")
+        << "wait 1\ntap registerButton\nwait 1\ntap SignOnSheet/signIn\nwait 4\nquit\n";
+    EXPECT_TRUE(succeeded(ShellOffline("./kolbrix-drive --data-dir $DATA <$DATA/start")));
+    const auto league = nlohmann::json::parse(std::ifstream(dataFolder.Path() + "/stand-ins/backend.json"));
+    EXPECT_NE(league.value("guestId", ""), "") << "the start-up did not register the guest";
+    EXPECT_TRUE(succeeded(ShellOffline("./kolbrix-drive --data-dir $DATA --scene 5-Register <$DATA/signOn")));
+    const auto account = nlohmann::json::parse(std::ifstream(dataFolder.Path() + "/stand-ins/fans.json"));
+    EXPECT_NE(account.value("linkedDevice", ""), "") << "the sign-on did not go through";
+
+    // The same start with servers to talk to is stopped at its first request.
+    const LoopbackLeague server;
+    const int status =
+        ShellOffline("./kolbrix-drive --data-dir $DATA --services " + server.ServicesFile() + " <$DATA/start");
+    EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGSYS)) << status;
 }
 
 }  // namespace

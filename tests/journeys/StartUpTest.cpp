@@ -1,4 +1,8 @@
 // Whole start-ups of the real game, from the splash screen to the menu.
+#include <cmath>
+
+#include <fmt/format.h>
+
 #include "app/App.h"
 #include "app/startup/SplashDirector.h"
 #include "core/profile/DataManager.h"
@@ -118,6 +122,10 @@ TEST_F(StartUpOverTlsTest, ANewGuestRegistersAndComesBackQuicklyAndHearsOnceOfAN
         renewal.erase(renewal.begin() + 4);
         ExpectRequests(renewal);
         EXPECT_EQ(IsShown("PanelCustomMessage/panel"), isTold);
+        if (isTold) {
+            Wait(0.5);
+            Shot("privacy-notice");
+        }
         EXPECT_EQ(Reported(STRING_PARAMS::userId), guest);
     }
 }
@@ -177,6 +185,32 @@ TEST_F(StartUpOverTlsTest, NoSecretReachesTheLog) {
                Services::instance->session, Backend().tokenData.access_token, server.league.fans.PassPhrase()}) {
         EXPECT_THAT(log, testing::Not(HasSubstr(secret)));
     }
+}
+
+TEST_F(StartUpTest, TheBarClimbsThroughEveryStepAndNeverFallsBack) {
+    /// The targets as they stand at the end of each frame, from launch to the menu.
+    const auto targetsOfAStart = [this] {
+        std::vector<float> targets;
+        float shown = 0;
+        const auto watch = [&] {
+            if (!SplashDirector::instance) return true;
+            const SplashDirector& splash = *SplashDirector::instance;
+            if (targets.empty() || targets.back() != splash.finalProgress) targets.push_back(splash.finalProgress);
+            EXPECT_GE(splash.currentProgress, shown);
+            shown = splash.currentProgress;
+            if (IsShown("labelProgress")) {
+                EXPECT_EQ(TextOf("labelProgress"), fmt::format("{}%", std::ceil(shown)));
+            }
+            return false;
+        };
+        EXPECT_TRUE(game->WaitUntil(watch, 20));
+        return targets;
+    };
+    // The services, the version, the registration, the guest's policy state, then its acceptance.
+    Launch();
+    EXPECT_THAT(targetsOfAStart(), ElementsAre(0, 30, 50, 45, 50, 60, 65, 75, 100));
+    StartAgain();
+    EXPECT_THAT(targetsOfAStart(), ElementsAre(0, 30, 50, 100));
 }
 
 TEST_F(StartUpTest, ASignOnBringsTheAccountsProgressOntoTheOpenMenu) {

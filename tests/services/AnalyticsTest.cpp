@@ -1,3 +1,4 @@
+#include "engine/scene/Scenes.h"
 #include "services/ServicesTest.h"
 #include "services/account/Services.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -122,6 +123,22 @@ TEST_F(AnalyticsTest, EventsBehindAClosedGateAreDroppedNotQueued) {
     EXPECT_TRUE(AppServicesManager::instance->failDependencies);
     EXPECT_THAT(Take(Outside().appServices.log), testing::IsEmpty());
     EXPECT_EQ(Take(Outside().telemetry).size(), 1U);
+}
+
+TEST_F(AnalyticsTest, SceneLoadsAreReportedOnlyWhenAskedForAndWhateverTheGates) {
+    Scenes& scenes = Service<Scenes>();
+    scenes.Register("Pitch", {[](Node&) {}});
+    Take(Outside().appServices.log);
+    for (const bool isAsked : {false, true}) {
+        AppServicesManager::instance->autoSendOnChangeScene = isAsked;
+        const auto load = scenes.LoadAdditive("Pitch");
+        RunUntil([&load] { return load->isDone; });
+        scenes.Unload("Pitch");
+        RunFrames(1);
+    }
+    const auto events = Take(Outside().appServices.log);
+    ASSERT_EQ(events.size(), 1U);
+    EXPECT_EQ(Describe(events[0]), "Scene - Pitch");
 }
 
 TEST_F(AnalyticsTest, ALogStaysWithinItsSizeAndTakesAnyBytes) {

@@ -103,6 +103,17 @@ TEST_F(BackendTest, AGetIsTriedFourTimesAndAPostOnce) {
     EXPECT_EQ(server.TakeRequests().size(), 1U);
     EXPECT_FALSE(FetchToken());
     EXPECT_EQ(server.TakeRequests().size(), 4U);
+
+    // A post with nothing to say still sends one byte.
+    server.intercept = {};
+    int answers = 0;
+    Web().StartRoutine(Web().SendRequest(server.Origin() + "/api/v1/guests/g/useractions", "",
+                                         [&answers](bool, const std::string&) { ++answers; }));
+    RunUntil([&answers] { return answers > 0; });
+    const auto posts = server.TakeRequests();
+    ASSERT_EQ(posts.size(), 1U);
+    EXPECT_EQ(posts[0].body, std::string(1, '\0'));
+    EXPECT_EQ(answers, 1);
 }
 
 TEST_F(BackendTest, NonsenseAtAnyStepEndsTheOnboardingCleanlyAndNeverBecomesTheGuestId) {
