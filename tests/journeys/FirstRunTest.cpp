@@ -107,7 +107,9 @@ private:
             case Phase::ShowLowShot: return Press("lowShotButton", 1);
             case Phase::Play30SGame: return PlayMatch();
             case Phase::PushBringCard: return OpenChest();
-            case Phase::MatchMaking: return Look(3);
+            case Phase::MatchMaking:
+                EXPECT_FALSE(IsShown("PanelPrepareMatch/closeButton")) << "the first match cannot be called off";
+                return Look(3);
             case Phase::UseGoalWall: return Look(1);
             case Phase::StopGoalWall:
             case Phase::Show30SGoHome:
