@@ -103,6 +103,8 @@ TEST_F(HubTest, EveryLanguageHasEveryTextWithTheSamePlaceholders) {
         Record::ReadAsset(file, words);
         for (auto& [key, text] : words) {
             EXPECT_FALSE(text.empty()) << key << " in " << file;
+            // A line may break at a plain space, which would leave a French "?" alone on the next.
+            EXPECT_THAT(text, testing::Not(testing::ContainsRegex(" [?!:;]"))) << key << " in " << file;
             std::erase_if(text, [](char letter) { return letter != '#' && letter != '{'; });
         }
         return words;

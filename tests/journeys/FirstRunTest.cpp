@@ -104,10 +104,12 @@ private:
             case Phase::ShowMovementRight: return Run("Right");
             case Phase::ShowMovementLeft: return Run("Left");
             case Phase::ShowHighShot: return Press("highShotButton", 2);
-            case Phase::ShowLowShot: return Press("lowShotButton", 1);
+            case Phase::ShowLowShot: ExpectArrowInView(); return Press("lowShotButton", 1);
             case Phase::Play30SGame: return PlayMatch();
             case Phase::PushBringCard: return OpenChest();
-            case Phase::MatchMaking: return Look(3);
+            case Phase::MatchMaking:
+                EXPECT_FALSE(IsShown("PanelPrepareMatch/closeButton")) << "the first match cannot be called off";
+                return Look(3);
             case Phase::UseGoalWall: return Look(1);
             case Phase::StopGoalWall:
             case Phase::Show30SGoHome:
@@ -139,9 +141,16 @@ private:
         Tap("selectButton");
     }
 
+    void ExpectArrowInView() {
+        ASSERT_TRUE(WaitFor("PanelTutorial/arrow"));
+        const Rect arrow = game->FindAll("PanelTutorial/arrow").front().rect;
+        const Rect screen{{0, 0}, Screen::Get().Size()};
+        EXPECT_TRUE(screen.Contains(arrow.min) && screen.Contains(arrow.max)) << NameOf(Now());
+    }
+
     void Run(const std::string& key) {
         const Phase phase = Now();
-        ASSERT_TRUE(WaitFor("PanelTutorial/arrow"));
+        ExpectArrowInView();
         Look(0.6);
         game->Key(key, true);
         EXPECT_TRUE(game->WaitUntil([phase] { return Now() != phase; }));
@@ -238,6 +247,9 @@ TEST_F(FirstRunTest, EveryClubsFootballerPassesTheLessons) {
 }
 
 TEST_F(FirstRunTest, AMissedShotIsSetUpAgain) {
+    // The narrowest screen, where the arrows are nearest to its edges.
+    options.engine.width = 1024;
+    options.engine.height = 768;
     LaunchToMenu();
     for (const Phase lesson : {Phase::ShowHighShot, Phase::ShowLowShot, Phase::IAHighShot}) {
         SCOPED_TRACE(NameOf(lesson));

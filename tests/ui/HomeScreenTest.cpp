@@ -157,6 +157,14 @@ TEST_F(HomeScreenTest, APreparationThatIsLeftOrBegunAgainStartsNoExtraMatch) {
     LaunchHome();
     CountMatches();
     Tap("buttonMatch");
+    Wait(1.5);
+    Tap("PanelPrepareMatch/closeButton");
+    Wait(5);
+    EXPECT_EQ(matchesStarted, 0);
+    EXPECT_TRUE(CanTap("buttonMatch"));
+    EXPECT_TRUE(IsInView(*Menu().topButtons));
+
+    Tap("buttonMatch");
     Wait(1);
     Menu().OpenPanelMain(0);
     Wait(5);

@@ -33,7 +33,8 @@ void PanelSettingsGame::Build() {
         .OnClick(this, &PanelSettingsGame::OnClickGiveUp);
     PushButton& resume = kit::Button(dialog.footer, "resumeButton", size, ButtonLook::Ok, "Pause_Resume", "IconPlay");
     resume.OnClick(this, &PanelSettingsGame::ClosePanel);
-    kit::KeyCap(resume, at::TopRight(-24, -4, 76, 46), "Esc");
+    // On the corner, clear of the label, which is long in some languages.
+    kit::KeyCap(resume, at::TopRight(-6, 12, 76, 46), "Esc");
     kit::BindKeys(resume, {"Escape"});
     SetActive(false);
 }

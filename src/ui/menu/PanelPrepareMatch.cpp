@@ -72,6 +72,8 @@ void PanelPrepareMatch::Setup() {
     vs->SetActive(false);
     searching->alpha = 1;
     for (const Mark& mark : marks_) mark.node->position = mark.position;
+    // The tutorial's first match cannot be called off, so it offers no way to.
+    closeButton->SetActive(Profile().tutorialDone);
     PanelMain& home = *MenuDirector::instance->panelMenu->panelMain;
     home.ActivateHand(home.matchHand->IsActive());
 
@@ -88,7 +90,6 @@ void PanelPrepareMatch::StartMatchmaking() {
     playVFX->Play();
     MenuDirector::instance->panelMenu->topButtons->Hide(kBarDelay);
     slides_.push_back(tween::MoveY(panelMatch, -kOffScreen, kControlsSlideTime));
-    slides_.push_back(tween::MoveY(closeButton, kOffScreen, kControlsSlideTime));
     slides_.push_back(tween::MoveY(backgroundFront, kOffScreen, kCurtainSlideTime));
 
     playerMenuAnimations->Run();
@@ -112,6 +113,8 @@ void PanelPrepareMatch::PrepareRival() {
 
     rivalMenuAnimations->Run();
     slides_.push_back(tween::Fade(*searching, 0, kControlsSlideTime));
+    // The way back stays while the rival is sought, and goes once one is found.
+    slides_.push_back(tween::MoveY(closeButton, kOffScreen, kControlsSlideTime));
     RunIn(*rivalTransform, *rivalNameTransform, kStandX, &PanelPrepareMatch::StartMatch);
 }
 
