@@ -3,6 +3,9 @@
 #include "core/EventsManager.h"
 #include "core/profile/PlayerManager.h"
 #include "core/util/VossbergUtils.h"
+#include "engine/Engine.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/Unicode.h"
 #include "engine/ui/InputField.h"
 #include "match/tutorial/TutorialManager.h"
 #include "shop/editor/PanelCustomPlayer.h"
@@ -27,13 +30,20 @@ bool PanelEditName::IsLongEnough() const {
     return playerName->Length() >= kShortestName;
 }
 
+bool PanelEditName::IsValid(const std::string& name) const {
+    // A letter that the typeface lacks would show as a box wherever the footballer goes.
+    const auto isDrawn = [](char32_t letter) { return Service<Fonts>().Draws(letter); };
+    return IsLongEnough() && name == VossbergUtils::RemoveAllSpecialCharacters(name) &&
+           std::ranges::all_of(DecodeUtf8(name), isDrawn);
+}
+
 void PanelEditName::OnUpdate() {
     saveButton->SetAvailable(IsLongEnough() && playerName->GetText() != Profile().customPlayer.Name);
 }
 
 void PanelEditName::ChangeName() {
     const std::string name = playerName->GetText();
-    if (!IsLongEnough() || name != VossbergUtils::RemoveAllSpecialCharacters(name)) return ShowToast("Label_ValidName");
+    if (!IsValid(name)) return ShowToast("Label_ValidName");
     Profile().customPlayer.Name = name;
     PanelCustomPlayer::instance->SavePlayer();
     Hide(/*obligue=*/true, 0);
