@@ -92,6 +92,7 @@ TEST_F(EditorTest, OnlyAValidNameIsKeptHoweverTheDialogIsLeft) {
     const std::tuple<const char*, const char*, const char*> accepted[] = {
         {"サッカー王", "サッカー王", "del_サッカー王"},
         {"WWWWWWWWWWWWWWWWWWWW", "WWWWWWWWWWWW", "del_wwwwwwwwwwww"},
+        {"Jose\u0301", "José", "del_jose"},
         {"Ñandú", "Ñandú", "del_nandu"}};
     for (const auto& [typed, kept, key] : accepted) {
         Tap("editNameButton");

@@ -4,6 +4,7 @@
 #include "core/profile/PlayerManager.h"
 #include "core/util/VossbergUtils.h"
 #include "engine/Engine.h"
+#include "engine/text/Characters.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/InputField.h"
@@ -42,7 +43,8 @@ void PanelEditName::OnUpdate() {
 }
 
 void PanelEditName::ChangeName() {
-    const std::string name = playerName->GetText();
+    // A keyboard may send an accent as a mark of its own after the letter.
+    const std::string name = unicode::Compose(playerName->GetText());
     if (!IsValid(name)) return ShowToast("Label_ValidName");
     Profile().customPlayer.Name = name;
     PanelCustomPlayer::instance->SavePlayer();
