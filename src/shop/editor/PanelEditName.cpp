@@ -14,6 +14,20 @@
 #include "ui/menu/MenuDirector.h"
 
 namespace kolbrix {
+namespace {
+
+constexpr std::size_t kShortestName = 3;
+
+/// Long enough, of letters and digits only, and all of them in the typeface.
+bool IsValid(const std::string& name) {
+    // A letter that the typeface lacks would show as a box wherever the footballer goes.
+    const auto isDrawn = [](char32_t letter) { return Service<Fonts>().Draws(letter); };
+    const std::u32string letters = DecodeUtf8(name);
+    return letters.size() >= kShortestName && name == VossbergUtils::RemoveAllSpecialCharacters(name) &&
+           std::ranges::all_of(letters, isDrawn);
+}
+
+}  // namespace
 
 void PanelEditName::OnEnable() {
     Setup();
@@ -27,15 +41,7 @@ void PanelEditName::Setup() {
 }
 
 bool PanelEditName::IsLongEnough() const {
-    constexpr std::size_t kShortestName = 3;
     return playerName->Length() >= kShortestName;
-}
-
-bool PanelEditName::IsValid(const std::string& name) const {
-    // A letter that the typeface lacks would show as a box wherever the footballer goes.
-    const auto isDrawn = [](char32_t letter) { return Service<Fonts>().Draws(letter); };
-    return IsLongEnough() && name == VossbergUtils::RemoveAllSpecialCharacters(name) &&
-           std::ranges::all_of(DecodeUtf8(name), isDrawn);
 }
 
 void PanelEditName::OnUpdate() {

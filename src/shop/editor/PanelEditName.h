@@ -25,8 +25,6 @@ protected:
 private:
     void OnUpdate();
     bool IsLongEnough() const;
-    /// Long enough, of letters and digits only, and all of them in the typeface.
-    bool IsValid(const std::string& name) const;
 };
 
 }  // namespace kolbrix
