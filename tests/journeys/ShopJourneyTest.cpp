@@ -79,6 +79,16 @@ protected:
         return static_cast<int>(std::ranges::find_if(marks, isLit) - marks.begin());
     }
 
+    /// A chest that a video paid for: the player's wallet grows by what it held, and only the chest reports it.
+    void ExpectVideoChest(ChestType kind, int gold, int gems) {
+        ExpectWallet(gold + InLastChest(ChestRewardType::Gold), gems + InLastChest(ChestRewardType::Gems));
+        const Lines sales = TakeSales();
+        EXPECT_THAT(sales, Contains(fmt::format("earn_virtual_currency SoftCurrency {} CHEST_{}",
+                                                InLastChest(ChestRewardType::Gold), NameOf(kind)))
+                               .Times(1));
+        EXPECT_THAT(sales, testing::Each(testing::Not(HasSubstr("spend_virtual_currency")))) << NameOf(kind);
+    }
+
     void SkipTo(DateTime moment) {
         game->SetClock(moment.AddSeconds(1));
         Wait(0.5);
@@ -160,16 +170,19 @@ TEST_F(ShopJourneyTest, VideoChestsComeBackAfterFourHoursAndAtMidnight) {
     Enter("Chests");
     Watch("itemChestList/videoButton");
     EXPECT_EQ(CollectAllChests(), 1);
-    ExpectWallet(1000 + InLastChest(ChestRewardType::Gold), 100 + InLastChest(ChestRewardType::Gems));
+    ExpectVideoChest(ChestType::Free, 1000, 100);
     EXPECT_EQ(TextOf("itemChestList/videosLeftText"), "0/1");
     Tap("itemChestList/videoButton");
     Wait(0.5);
     EXPECT_EQ(Toast(), Tr("Label_WaitTime"));
 
     // The four others; a new player's team chest needs one video only.
-    for (int card = 0; card < 4; ++card) {
+    for (const ChestType kind : {ChestType::PowerUp, ChestType::Players, ChestType::Team, ChestType::Legendary}) {
+        const int gold = Profile().gold();
+        const int gems = Profile().gems();
         Watch("itemChestList/videoButton", 1);
         EXPECT_EQ(CollectAllChests(), 1);
+        ExpectVideoChest(kind, gold, gems);
     }
     Shot("shop-chests-taken");
     LaunchHome();

@@ -77,7 +77,8 @@ TEST_F(EditorTest, OnlyAValidNameIsKeptHoweverTheDialogIsLeft) {
         Retype(tooShort);
         EXPECT_FALSE(CanTap("saveButton")) << tooShort;
     }
-    for (const char* refused : {"Jo Jo", "a-b-c", "<color=#f00>", "⚽⚽⚽"}) {
+    // The last ones are letters, but of scripts that the typeface cannot draw.
+    for (const char* refused : {"Jo Jo", "a-b-c", "<color=#f00>", "⚽⚽⚽", "Жора", "김민준"}) {
         Retype(refused);
         Tap("saveButton");
         Wait(0.2);
@@ -91,6 +92,7 @@ TEST_F(EditorTest, OnlyAValidNameIsKeptHoweverTheDialogIsLeft) {
     const std::tuple<const char*, const char*, const char*> accepted[] = {
         {"サッカー王", "サッカー王", "del_サッカー王"},
         {"WWWWWWWWWWWWWWWWWWWW", "WWWWWWWWWWWW", "del_wwwwwwwwwwww"},
+        {"Jose\u0301", "José", "del_jose"},
         {"Ñandú", "Ñandú", "del_nandu"}};
     for (const auto& [typed, kept, key] : accepted) {
         Tap("editNameButton");

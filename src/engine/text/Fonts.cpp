@@ -1,5 +1,7 @@
 #include "engine/text/Fonts.h"
 
+#include <algorithm>
+
 #include <SDL_ttf.h>
 #include <fmt/core.h>
 
@@ -77,6 +79,11 @@ float Fonts::Advance(FontWeight weight, char32_t character) {
         entry->second = static_cast<float>(advance) / kMeasuringSize;
     }
     return entry->second;
+}
+
+bool Fonts::Draws(char32_t character) const {
+    return std::ranges::all_of(
+        faces_, [&](const auto& face) { return TTF_GlyphIsProvided32(face->measuring.get(), character); });
 }
 
 int Fonts::RasterSize(float pixels) {

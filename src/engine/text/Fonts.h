@@ -28,6 +28,8 @@ public:
 
     /// As a fraction of the type size.
     float Advance(FontWeight weight, char32_t character);
+    /// Whether every weight has a picture of it. Any other character is drawn as an empty box.
+    bool Draws(char32_t character) const;
 
     /// The whole size at or just above `pixels` that glyphs are drawn at. There are few, so that they are shared.
     static int RasterSize(float pixels);

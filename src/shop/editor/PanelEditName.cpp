@@ -3,6 +3,10 @@
 #include "core/EventsManager.h"
 #include "core/profile/PlayerManager.h"
 #include "core/util/VossbergUtils.h"
+#include "engine/Engine.h"
+#include "engine/text/Characters.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/Unicode.h"
 #include "engine/ui/InputField.h"
 #include "match/tutorial/TutorialManager.h"
 #include "shop/editor/PanelCustomPlayer.h"
@@ -10,6 +14,20 @@
 #include "ui/menu/MenuDirector.h"
 
 namespace kolbrix {
+namespace {
+
+constexpr std::size_t kShortestName = 3;
+
+/// Long enough, of letters and digits only, and all of them in the typeface.
+bool IsValid(const std::string& name) {
+    // A letter that the typeface lacks would show as a box wherever the footballer goes.
+    const auto isDrawn = [](char32_t letter) { return Service<Fonts>().Draws(letter); };
+    const std::u32string letters = DecodeUtf8(name);
+    return letters.size() >= kShortestName && name == VossbergUtils::RemoveAllSpecialCharacters(name) &&
+           std::ranges::all_of(letters, isDrawn);
+}
+
+}  // namespace
 
 void PanelEditName::OnEnable() {
     Setup();
@@ -23,7 +41,6 @@ void PanelEditName::Setup() {
 }
 
 bool PanelEditName::IsLongEnough() const {
-    constexpr std::size_t kShortestName = 3;
     return playerName->Length() >= kShortestName;
 }
 
@@ -32,8 +49,9 @@ void PanelEditName::OnUpdate() {
 }
 
 void PanelEditName::ChangeName() {
-    const std::string name = playerName->GetText();
-    if (!IsLongEnough() || name != VossbergUtils::RemoveAllSpecialCharacters(name)) return ShowToast("Label_ValidName");
+    // A keyboard may send an accent as a mark of its own after the letter.
+    const std::string name = unicode::Compose(playerName->GetText());
+    if (!IsValid(name)) return ShowToast("Label_ValidName");
     Profile().customPlayer.Name = name;
     PanelCustomPlayer::instance->SavePlayer();
     Hide(/*obligue=*/true, 0);

@@ -21,6 +21,9 @@ constexpr float kStageX = -510;
 constexpr float kDealX = 300;
 constexpr float kPriceY = -282;
 constexpr Vec2 kProductBox{316, 380};
+/// The title and the pitch, from the left of the deal to short of the discount's starburst.
+constexpr float kHeadingLeft = -196;
+constexpr float kHeadingWidth = 830;
 /// Of a product's picture, from the middle of its box.
 constexpr float kGoodsY = 56;
 
@@ -37,9 +40,10 @@ Node& Offer::BuildCard(OfferTypes type, std::string productId, std::string_view 
     card.size = kSize;
     Node& stage = BuildFace();
 
-    offerName = kit::Caption(card, "offerName", at::Center(kDealX - 56, 304, 880, 96),
+    constexpr float kHeadingX = kHeadingLeft + kHeadingWidth / 2;
+    offerName = kit::Caption(card, "offerName", at::Center(kHeadingX, 304, kHeadingWidth, 96),
                              kit::Heading(78).Upper().Left().In(palette::kGold), "Product_" + purchaseId);
-    kit::Caption(card, "pitch", at::Center(kDealX - 56, 232, 880, 48), kit::Heading(34).Left(), pitchKey);
+    kit::Caption(card, "pitch", at::Center(kHeadingX, 232, kHeadingWidth, 48), kit::Heading(34).Left(), pitchKey);
     products_ = kit::Row(card, "products", at::Center(kDealX, -2, 1000, kProductBox.y), 22).GetNode();
     BuildPrice();
 

@@ -340,7 +340,8 @@ ScreenParts FullScreen(PanelTransitions& panel, std::string_view titleKey, std::
     Node& content = Group(Safe(root), "content", at::Fill(0, kTopBarHeight, 0, 0));
     Picture(root, "topBar", at::TopBand(-kTopBarHeight / 2, kTopBarHeight), "TopBar");
     Node& safe = Safe(root);
-    Text& title = CaptionOrLabel(safe, "title", at::TopLeft(270, -54, 460, 76), Heading(60).Upper().Left(), titleKey);
+    // Short of the top bar's first counter, which at 4:3 begins 440 units in.
+    Text& title = CaptionOrLabel(safe, "title", at::TopLeft(240, -54, 400, 76), Heading(60).Upper().Left(), titleKey);
     PushButton& close = CloseButton(safe, at::TopRight(-80, -58, 92, 96));
     close.OnClick(&panel, [&panel] { panel.Hide(); });
     return {safe, content, title, close};
