@@ -44,11 +44,13 @@ void MatchByLevel(benchmark::State& state) {
     PlayMatches(state, {.userLevel = static_cast<int>(state.range(0)), .rivalLevel = static_cast<int>(state.range(1))});
 }
 
-/// One of the user's stats is low or high, and every other on the pitch middling.
-void MatchByStat(benchmark::State& state, int CardPlayerStats::*stat) {
+/// One of the user's stats is low or high, or one of the rival's, and every other on the pitch middling. The rival
+/// runs at the ball where the scripted player guards its goal, so each shows a stat at work in its own way of playing.
+void MatchByStat(benchmark::State& state, std::optional<CardPlayerStats> Arena::Fixture::*side,
+                 int CardPlayerStats::*stat) {
     constexpr CardPlayerStats kMiddling{50, 50, 50, 50, 50};
     Arena::Fixture fixture{.userStats = kMiddling, .rivalStats = kMiddling};
-    *fixture.userStats.*stat = static_cast<int>(state.range(0));
+    *(fixture.*side).*stat = static_cast<int>(state.range(0));
     PlayMatches(state, fixture);
 }
 
@@ -104,11 +106,12 @@ BENCHMARK(MatchFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(MatchDrawCalls)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(MatchByDifficulty)->Arg(5)->Arg(25)->Arg(50)->Arg(75)->Arg(100)->Apply(Row);
 BENCHMARK(MatchByLevel)->ArgNames({"user", "rival"})->Args({10, 1})->Args({1, 10})->Apply(Row);
-BENCHMARK_CAPTURE(MatchByStat, speed, &CardPlayerStats::speed)->Apply(LowAndHigh);
-BENCHMARK_CAPTURE(MatchByStat, jump, &CardPlayerStats::jump)->Apply(LowAndHigh);
-BENCHMARK_CAPTURE(MatchByStat, lowShot, &CardPlayerStats::lowShot)->Apply(LowAndHigh);
-BENCHMARK_CAPTURE(MatchByStat, highShot, &CardPlayerStats::highShot)->Apply(LowAndHigh);
-BENCHMARK_CAPTURE(MatchByStat, size, &CardPlayerStats::size)->Apply(LowAndHigh);
+BENCHMARK_CAPTURE(MatchByStat, speed, &Arena::Fixture::userStats, &CardPlayerStats::speed)->Apply(LowAndHigh);
+BENCHMARK_CAPTURE(MatchByStat, jump, &Arena::Fixture::userStats, &CardPlayerStats::jump)->Apply(LowAndHigh);
+BENCHMARK_CAPTURE(MatchByStat, lowShot, &Arena::Fixture::userStats, &CardPlayerStats::lowShot)->Apply(LowAndHigh);
+BENCHMARK_CAPTURE(MatchByStat, highShot, &Arena::Fixture::userStats, &CardPlayerStats::highShot)->Apply(LowAndHigh);
+BENCHMARK_CAPTURE(MatchByStat, size, &Arena::Fixture::userStats, &CardPlayerStats::size)->Apply(LowAndHigh);
+BENCHMARK_CAPTURE(MatchByStat, rivalSpeed, &Arena::Fixture::rivalStats, &CardPlayerStats::speed)->Apply(LowAndHigh);
 
 }  // namespace
 }  // namespace kolbrix
