@@ -17,6 +17,8 @@ public:
         std::string name;        ///< In English.
         std::string nativeName;  ///< As its speakers write it.
         std::string file;
+        /// What stands between the units and the fraction of a number, such as "," in French.
+        std::string decimalMark = ".";
 
         void Fields(Record& record);
     };
@@ -48,6 +50,11 @@ std::string Tr(std::string_view key);
 /// The same with every `placeholder` replaced: `Tr("Level", "#", 3)`.
 std::string Tr(std::string_view key, std::string_view placeholder, std::string_view value);
 std::string Tr(std::string_view key, std::string_view placeholder, int value);
+
+/// `number`, written with a point, as the present language writes it: "4.99" is "4,99" in French.
+std::string WithDecimalMark(std::string number);
+/// A price in euros, as the present language writes it.
+std::string EuroPrice(double euros);
 
 std::string ReplaceAll(std::string text, std::string_view placeholder, std::string_view value);
 
