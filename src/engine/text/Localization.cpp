@@ -38,6 +38,10 @@ Localization& Localization::Get() {
     return Service<Localization>();
 }
 
+bool Localization::IsRemembered() {
+    return Preferences::Get().HasKey(kRememberedLanguage);
+}
+
 void Localization::SetLanguage(std::string_view code, bool remember) {
     const auto found =
         std::ranges::find(languages_, PrimaryPart(code), [](auto& entry) { return PrimaryPart(entry.code); });

@@ -31,6 +31,8 @@ public:
     const Language& Current() const { return languages_[current_]; }
     /// Goes by the part of the code before the hyphen.
     void SetLanguage(std::string_view code, bool remember = true);
+    /// Whether a language was chosen and remembered; until then the first of the list stands in.
+    static bool IsRemembered();
     /// Goes up with each change of language, so that a label can tell when to translate itself again.
     int Revision() const { return revision_; }
 
