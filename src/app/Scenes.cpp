@@ -15,6 +15,7 @@
 #include "core/data/GameInfoManager.h"
 #include "core/profile/PlayerManager.h"
 #include "engine/render/Renderer.h"
+#include "engine/text/Localization.h"
 #include "match/GameDirector.h"
 #include "match/GameScene.h"
 #include "match/screens/PanelGame.h"
@@ -132,6 +133,10 @@ void BuildMenu(Node& scene) {
 
 /// The studio's scenes have the content and nothing else of the game: no profile, so no save to harm.
 Node& BuildStudio(Node& scene) {
+    // They skip the first run, which takes up the device's language; they speak it too, and leave it unremembered.
+    if (!Localization::IsRemembered()) {
+        Localization::Get().SetLanguage(GameManager::FirstRunLanguageCode(), /*remember=*/false);
+    }
     AddManager<UpdateManager>(scene, "UpdateManager");
     AddManager<GameInfoManager>(scene, "GameInfoManager");
     return scene;

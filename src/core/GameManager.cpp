@@ -43,6 +43,13 @@ constexpr std::array<SystemLanguage, 7> kSystemLanguages{{
     {"de", "German", "de"},
 }};
 
+const SystemLanguage& DeviceLanguage() {
+    const std::string& culture = Platform::Get().device.cultureName;
+    const auto* found =
+        std::ranges::find(kSystemLanguages, culture.substr(0, culture.find('-')), &SystemLanguage::isoCode);
+    return found == kSystemLanguages.end() ? kEnglish : *found;
+}
+
 }  // namespace
 
 void GameManager::Awake() {
@@ -64,12 +71,12 @@ void GameManager::RunForTheFirstTime() {
 }
 
 void GameManager::ActiveLanguage() {
-    const std::string& culture = Platform::Get().device.cultureName;
-    const auto* found =
-        std::ranges::find(kSystemLanguages, culture.substr(0, culture.find('-')), &SystemLanguage::isoCode);
-    const SystemLanguage& language = found == kSystemLanguages.end() ? kEnglish : *found;
-    currentLanguage = language.name;
-    currentLanguageCode = PrefsHelper::GetString(kLanguageKey, language.gameCode);
+    currentLanguage = DeviceLanguage().name;
+    currentLanguageCode = FirstRunLanguageCode();
+}
+
+std::string GameManager::FirstRunLanguageCode() {
+    return PrefsHelper::GetString(kLanguageKey, DeviceLanguage().gameCode);
 }
 
 void GameManager::LoadData() {

@@ -27,6 +27,8 @@ public:
     /// Stores both switches and applies them to what is playing.
     void ChangeSound();
     void ActiveLanguage();
+    /// The code of the language that a first run sets: the one that was set down, else the device's.
+    static std::string FirstRunLanguageCode();
     void UpdateGameStepInfo() const;
     /// Stores that the privacy notice was shown. The field keeps its value until the next start.
     static void UpdateChangeNameShown();

@@ -108,6 +108,23 @@ TEST_F(EventsJourneyTest, ClimbsTheWeeklyHill) {
     ExpectHomeWithTheEventOver();
 }
 
+TEST_F(EventsJourneyTest, TheHillsDetailsLeaveTheStadiumsBigScreenInSightFromTabletToUltrawide) {
+    // The backdrop covers the screen; the frame of its big screen reaches this far right of its middle.
+    constexpr float kBackdropWidth = 2560;
+    constexpr float kBackdropHeight = 1440;
+    constexpr float kBigScreenRight = 170;
+    for (const auto& [width, height] : {std::pair(1024, 768), {1280, 720}, {2520, 1080}}) {
+        options.engine.width = width;
+        options.engine.height = height;
+        OpenEvents();
+        Wait(1.6);
+        Look("hill-intro-" + std::to_string(width));
+        const float scale = std::max(static_cast<float>(width) / kBackdropWidth, height / kBackdropHeight);
+        const Rect details = game->FindAll("eventKingOfTheHill/panelRight").front().rect;
+        EXPECT_GE(details.min.x, width / 2.0F + kBigScreenRight * scale) << width << "x" << height;
+    }
+}
+
 TEST_F(EventsJourneyTest, PlaysTheDerbyForTheSecondClub) {
     options.engine.wallClock = kAutumnDerby;
     OpenEvents();

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/data/ChestData.h"
 #include "core/data/GameInfoManager.h"
 #include "core/data/KolbrixData.h"
@@ -7,6 +9,7 @@
 #include "shop/offers/HandOut.h"
 #include "shop/offers/OfferKinds.h"
 #include "shop/offers/PanelOffers.h"
+#include "support/EngineTest.h"
 #include "support/ShopTest.h"
 #include "ui/menu/MenuDirector.h"
 
@@ -84,8 +87,8 @@ TEST_F(OffersJourneyTest, BuyingTheExpressOfferBringsTheWelcomeOffer) {
     Shot("offer-express");
     EXPECT_THAT(Tabs(), ElementsAre("Express", "Character", "Legendary", "Team"));
     EXPECT_EQ(TextOf("offerExpress/discountText"), "-80%");
-    EXPECT_EQ(TextOf("offerExpress/finalCost"), "1.99 €");
-    EXPECT_EQ(TextOf("offerExpress/oldCost"), "9.95 €");
+    EXPECT_EQ(TextOf("offerExpress/finalCost"), EuroPrice(1.99));
+    EXPECT_EQ(TextOf("offerExpress/oldCost"), EuroPrice(9.95));
 
     Pay(kBuy);
     CollectChests(2);
@@ -354,8 +357,14 @@ TEST_F(OffersJourneyTest, TheWeekendOfferHasNoTabButIsHonoured) {
                             "Team 1 OFFER_offer_weekend", "Legendary 1 OFFER_offer_weekend", "offer_weekend"));
 }
 
-TEST(OfferPriceTest, TheFormerPriceKeepsTheStoresCurrencySign) {
-    EXPECT_EQ(OfferDiscounted::FormerPrice({"", 3.99F, "3,99 €"}, 0.5F), "7.98 €");
+using OfferPriceTest = EngineTest;
+
+TEST_F(OfferPriceTest, PricesTakeTheLanguagesDecimalMarkAndTheFormerPriceKeepsTheStoresCurrencySign) {
+    for (const auto& [code, mark] : {std::pair("en-US", "."), {"fr", ","}, {"es-ES", ","}, {"pt-PT", ","}}) {
+        Localization::Get().SetLanguage(code, /*remember=*/false);
+        EXPECT_EQ(EuroPrice(4.99), fmt::format("4{}99 €", mark)) << code;
+        EXPECT_EQ(OfferDiscounted::FormerPrice({"", 3.99F, EuroPrice(3.99)}, 0.5F), fmt::format("7{}98 €", mark));
+    }
     EXPECT_EQ(OfferDiscounted::FormerPrice({"", 1200, "¥1,200"}, 0.8F), "6000¥");
     EXPECT_EQ(OfferDiscounted::FormerPrice({"", 2, "2.00"}, 0.5F), "4");
 }

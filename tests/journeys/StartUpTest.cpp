@@ -5,11 +5,14 @@
 
 #include "app/App.h"
 #include "app/startup/SplashDirector.h"
+#include "core/data/GameInfoManager.h"
+#include "core/data/KolbrixData.h"
 #include "core/profile/DataManager.h"
 #include "engine/base/Time.h"
 #include "engine/net/JsonView.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/Localization.h"
 #include "platform/Platform.h"
 #include "platform/standins/StandIns.h"
 #include "services/account/DeepLinkManager.h"
@@ -146,6 +149,12 @@ TEST_F(StartUpOverTlsTest, AGuestSignsOnIsKnownAtTheNextStartAndSignsOut) {
     Wait(1);
     Shot("welcome-gift");
     EXPECT_FALSE(IsShown("SignOnSheet") || IsShown("panelRegistro"));
+    // The dialog names the footballer who joins; the toast that says so waits for it to be collected.
+    EXPECT_FALSE(IsShown("notificationText"));
+    Tap("panelRegalo/collectButton");
+    Wait(0.3);
+    Shot("welcome-gift-collected");
+    EXPECT_EQ(TextOf("notificationText"), Tr("Offer_Joined", "#", GameInfo().kolbrixData->GetPlayer(kStar)->Name));
     ExpectRequests({"POST .*/fan/user/sso-login"});
     EXPECT_EQ(JsonView::Parse(server.league.fans.SavedGame())["cups"].Int(), 43);
 

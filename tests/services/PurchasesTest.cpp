@@ -1,3 +1,4 @@
+#include "engine/text/Localization.h"
 #include "services/ServicesTest.h"
 #include "services/account/Services.h"
 #include "services/purchases/PurchaseGrants.h"
@@ -58,6 +59,14 @@ protected:
     int announced = 0;
     std::vector<Reason> failures;
 };
+
+TEST_F(PurchasesTest, ThePricesAreWrittenInTheGamesLanguageEvenAfterAChange) {
+    OpenShop();
+    for (const auto& [code, price] : {std::pair("fr", "0,99 €"), {"pt-PT", "0,99 €"}, {"en-US", "0.99 €"}}) {
+        Localization::Get().SetLanguage(code, /*remember=*/false);
+        EXPECT_EQ(Manager().GetProductById(kProduct)->localizedPriceString, price) << code;
+    }
+}
 
 TEST_F(PurchasesTest, EachPaymentIsGrantedOnceEvenAfterADoubleTap) {
     OpenShop();

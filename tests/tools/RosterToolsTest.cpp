@@ -6,6 +6,7 @@
 #include "engine/resources/Record.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/Localization.h"
 #include "support/GameTest.h"
 #include "tools/KolbrixDictionaries.h"
 
@@ -145,6 +146,18 @@ TEST_F(RosterToolsTest, TheTestViewDrawsEveryClubsFootballers) {
     const auto isAvatar = [](const Node* node) { return node->Get<PlayerRender>() != nullptr; };
     EXPECT_EQ(std::ranges::count_if(Service<Scenes>().Root().Find("stadium")->Parent()->Children(), isAvatar), count);
     Shot("tools-test-view");
+}
+
+TEST_F(RosterToolsTest, TheToolsSpeakTheRememberedLanguageElseTheDevicesAndRememberNone) {
+    options.engine.locale = "fr-FR";
+    Launch();
+    Shot("tools-menu-device-language");
+    EXPECT_EQ(TextOf("PanelSelectTool/title"), "OUTILS D’EFFECTIF");
+    EXPECT_FALSE(Localization::IsRemembered());
+
+    Localization::Get().SetLanguage("pt-PT");
+    Launch();
+    EXPECT_EQ(TextOf("PanelSelectTool/title"), "FERRAMENTAS DE PLANTEL");
 }
 
 TEST(LegacyTablesTest, AnOldPlayerIdLeadsToAName) {

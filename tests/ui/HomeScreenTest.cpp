@@ -3,6 +3,7 @@
 #include "core/avatar/PlayerRender.h"
 #include "core/data/Content.h"
 #include "driver/FullProfile.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "services/analytics/PersistentDataObject.h"
 #include "support/HomeTest.h"
@@ -151,6 +152,24 @@ TEST_F(HomeScreenTest, PlayBringsOnTheRivalAndStartsTheMatchAfterFourSeconds) {
     EXPECT_TRUE(CanTap("buttonMatch"));
     EXPECT_EQ(LastScreenViewed(), "Inicio");
     EXPECT_TRUE(IsInView(*Menu().topButtons));
+}
+
+TEST_F(HomeScreenTest, TheVersusSignStaysOnScreenAtTheHeightOfItsPulseFromTabletToUltrawide) {
+    for (const auto& [width, height] : {std::pair(1024, 768), {1280, 720}, {2520, 1080}}) {
+        options.engine.width = width;
+        options.engine.height = height;
+        LaunchHome();
+        Tap("buttonMatch");
+        Wait(1);
+        Node& sign = *PanelPrepareMatch::instance->vs;
+        sign.SetActive(true);
+        sign.scale = Vec2(PanelPrepareMatch::kVsPulseScale);
+        Wait(0.1);
+        Shot("versus-pulse-" + std::to_string(width));
+        const Rect shown = game->FindAll("PanelPrepareMatch/vs").front().rect;
+        const Rect screen{{0, 0}, Screen::Get().Size()};
+        EXPECT_TRUE(screen.Contains(shown.min) && screen.Contains(shown.max)) << width << "x" << height;
+    }
 }
 
 TEST_F(HomeScreenTest, APreparationThatIsLeftOrBegunAgainStartsNoExtraMatch) {

@@ -25,6 +25,7 @@ void Localization::Language::Fields(Record& record) {
     record("name", name);
     record("nativeName", nativeName);
     record("file", file);
+    record("decimalMark", decimalMark);
 }
 
 Localization::Localization() {
@@ -35,6 +36,10 @@ Localization::Localization() {
 
 Localization& Localization::Get() {
     return Service<Localization>();
+}
+
+bool Localization::IsRemembered() {
+    return Preferences::Get().HasKey(kRememberedLanguage);
 }
 
 void Localization::SetLanguage(std::string_view code, bool remember) {
@@ -64,6 +69,14 @@ std::string Tr(std::string_view key, std::string_view placeholder, std::string_v
 
 std::string Tr(std::string_view key, std::string_view placeholder, int value) {
     return Tr(key, placeholder, std::to_string(value));
+}
+
+std::string WithDecimalMark(std::string number) {
+    return ReplaceAll(std::move(number), ".", Localization::Get().Current().decimalMark);
+}
+
+std::string EuroPrice(double euros) {
+    return WithDecimalMark(fmt::format("{:.2f} €", euros));
 }
 
 std::string ReplaceAll(std::string text, std::string_view placeholder, std::string_view value) {

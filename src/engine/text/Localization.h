@@ -17,6 +17,8 @@ public:
         std::string name;        ///< In English.
         std::string nativeName;  ///< As its speakers write it.
         std::string file;
+        /// What stands between the units and the fraction of a number, such as "," in French.
+        std::string decimalMark = ".";
 
         void Fields(Record& record);
     };
@@ -29,6 +31,8 @@ public:
     const Language& Current() const { return languages_[current_]; }
     /// Goes by the part of the code before the hyphen.
     void SetLanguage(std::string_view code, bool remember = true);
+    /// Whether a language was chosen and remembered; until then the first of the list stands in.
+    static bool IsRemembered();
     /// Goes up with each change of language, so that a label can tell when to translate itself again.
     int Revision() const { return revision_; }
 
@@ -48,6 +52,11 @@ std::string Tr(std::string_view key);
 /// The same with every `placeholder` replaced: `Tr("Level", "#", 3)`.
 std::string Tr(std::string_view key, std::string_view placeholder, std::string_view value);
 std::string Tr(std::string_view key, std::string_view placeholder, int value);
+
+/// `number`, written with a point, as the present language writes it: "4.99" is "4,99" in French.
+std::string WithDecimalMark(std::string number);
+/// A price in euros, as the present language writes it.
+std::string EuroPrice(double euros);
 
 std::string ReplaceAll(std::string text, std::string_view placeholder, std::string_view value);
 

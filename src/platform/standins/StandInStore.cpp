@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/net/Crypto.h"
+#include "engine/text/Localization.h"
 
 namespace kolbrix {
 
@@ -19,7 +19,7 @@ void StandInStore::Initialize(const std::vector<StoreListing>& listings, Listene
     listener_ = std::move(listener);
     products_.clear();
     for (const StoreListing& listing : listings) {
-        products_.push_back({listing.id, listing.listPrice, fmt::format("{:.2f} €", listing.listPrice)});
+        products_.push_back({listing.id, listing.listPrice});
     }
     dispatcher_.Answer(connecting, [this](bool worked) {
         if (worked) {
@@ -32,7 +32,10 @@ void StandInStore::Initialize(const std::vector<StoreListing>& listings, Listene
 
 const StoreProduct* StandInStore::FindProduct(const std::string& storeId) const {
     const auto product = std::ranges::find(products_, storeId, &StoreProduct::id);
-    return product == products_.end() ? nullptr : &*product;
+    if (product == products_.end()) return nullptr;
+    // A device's store writes its prices in the device's language; this one follows the game's, even after a change.
+    product->localizedPriceString = EuroPrice(product->localizedPrice);
+    return &*product;
 }
 
 void StandInStore::InitiatePurchase(const std::string& storeId) {

@@ -41,7 +41,8 @@ private:
     StateFile file_;
     Dispatcher dispatcher_;
     Listener listener_;
-    std::vector<StoreProduct> products_;
+    /// Mutable for the price texts, which are written as they are asked for.
+    mutable std::vector<StoreProduct> products_;
     std::vector<StorePurchase> ledger_;
     std::string onSheet_;
 };

@@ -7,6 +7,14 @@
 namespace kolbrix {
 namespace {
 
+constexpr float kIntroWidth = 1760;
+/// The grand stadium's big screen sits at the top middle of the backdrop; at 4:3, where the backdrop is drawn at its
+/// full size, it is this far out to either side. The details keep to the right of it at every shape.
+constexpr float kBigScreenHalfWidth = 170;
+constexpr float kBigScreenGap = 30;
+constexpr float kDetailsWidth = kIntroWidth / 2 - kBigScreenHalfWidth - kBigScreenGap;
+constexpr float kFactX = 165;
+
 /// Makes all of a stand a button, with a sign that its footballer can be changed.
 PushButton& MakeSwappable(Node& stand, std::string name, float signX) {
     PushButton& button = kit::TapArea(stand, std::move(name), at::Fill(40, 0, 40, 0));
@@ -40,7 +48,7 @@ void EventKingOfTheHill::BuildTickets(Node& parent, const Box& box, TicketStrip&
 
 void EventKingOfTheHill::BuildIntro() {
     panelIntro = kit::Group(GetNode(), "panelIntro");
-    Node& stage = kit::Group(*panelIntro, "stage", at::Size(1760, 1080));
+    Node& stage = kit::Group(*panelIntro, "stage", at::Size(kIntroWidth, 1080));
 
     Node& hill = kit::Group(stage, "playerIntro", at::Center(-440, -100, 820, 820));
     playerIntro = hill.Add<CanvasGroup>();
@@ -55,18 +63,18 @@ void EventKingOfTheHill::BuildIntro() {
 }
 
 void EventKingOfTheHill::BuildIntroDetails(Node& stage) {
-    panelRight = kit::Picture(stage, "panelRight", at::Right(0, -90, 800, 760), "Panel").GetNode();
+    panelRight = kit::Picture(stage, "panelRight", at::Right(0, -90, kDetailsWidth, 760), "Panel").GetNode();
     panelRight->pivot.x = 1;
     Node& details = *panelRight;
     subtitle = kit::Label(details, "subtitle", at::TopBand(-124, 170, 56), kit::Body(40).In(kWhite));
 
     const auto addFact = [&details](const std::string& name, float x, std::string_view key,
                                     std::string_view icon) -> Text& {
-        kit::Caption(details, "caption", at::Center(x, 124, 310, 40), kit::Strong(30).Upper().In(palette::kMist), key);
-        return kit::Counter(details, name, at::Center(x + 8, 60, 300, 72), icon).label;
+        kit::Caption(details, "caption", at::Center(x, 124, 290, 40), kit::Strong(30).Upper().In(palette::kMist), key);
+        return kit::Counter(details, name, at::Center(x + 8, 60, 280, 72), icon).label;
     };
-    matchesAmountIntro = addFact("matchesAmountIntro", -180, "Event_Match", "IconFlag");
-    timeLeftEventIntro = addFact("timeLeftEventIntro", 180, "Event_EndsIn", "IconClock");
+    matchesAmountIntro = addFact("matchesAmountIntro", -kFactX, "Event_Match", "IconFlag");
+    timeLeftEventIntro = addFact("timeLeftEventIntro", kFactX, "Event_EndsIn", "IconClock");
     BuildTickets(details, at::Center(0, -70, TicketStrip::kSize.x, TicketStrip::kSize.y), ticketsIntro, "Intro");
 
     PushButton& play =

@@ -78,6 +78,12 @@ void WelcomeFootballer(int idCard) {
     MenuDirector::instance->panelNotifications->ShowNotification(Tr("Offer_Joined", "#", footballer->Name));
 }
 
+/// The welcome gift of a new account names its footballer already; a toast over it would cover its words.
+bool IsTheWelcomeGiftUp() {
+    const Handle<Node>& dialog = MenuDirector::instance->panelRegalo;
+    return dialog && dialog->IsActive();
+}
+
 bool IsAChestOpen() {
     return PanelOpenChest::IsIntantiate() &&
            PanelOpenChest::instance->chestOpenState != Structs::ChestOpenState::FinishResume;
@@ -192,9 +198,14 @@ void HandOut::OpenChest(const OfferGoods& goods, const OfferGoods::Line& line) {
     if (goods.reportsEachChest) ReportRewardObtained(NameOf(chestType), 1, goods.sourceId);
 }
 
-void HandOut::FinishLine(const OfferGoods& goods, const OfferGoods::Line& line) const {
+Routine HandOut::WelcomeFootballerRoutine(int idCard) {
+    while (IsTheWelcomeGiftUp()) co_await NextFrame();
+    WelcomeFootballer(idCard);
+}
+
+void HandOut::FinishLine(const OfferGoods& goods, const OfferGoods::Line& line) {
     ChangeOwed([](Owed& owed) { owed.front().lines.erase(owed.front().lines.begin()); });
-    if (line.rewardType == RewardType::Player) WelcomeFootballer(line.idCard);
+    if (line.rewardType == RewardType::Player) StartRoutine(WelcomeFootballerRoutine(line.idCard));
     const bool isCurrency = line.rewardType == RewardType::Gold || line.rewardType == RewardType::Gems;
     if (isCurrency) {
         const std::optional<int> icons = goods.showAmount > 0 ? std::optional(goods.showAmount) : std::nullopt;

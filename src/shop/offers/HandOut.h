@@ -70,7 +70,9 @@ private:
     void PresentSoon();
     Routine GiveProductsRoutine();
     void OpenChest(const OfferGoods& goods, const OfferGoods::Line& line);
-    void FinishLine(const OfferGoods& goods, const OfferGoods::Line& line) const;
+    void FinishLine(const OfferGoods& goods, const OfferGoods::Line& line);
+    /// The toast for a footballer who joins, once nothing that says the same is in the way.
+    Routine WelcomeFootballerRoutine(int idCard);
     void CanNextReward() { nextReward = true; }
     bool CanContinue() const { return nextReward; }
 

@@ -13,6 +13,7 @@
 #include "core/data/KolbrixData.h"
 #include "core/profile/CardsManager.h"
 #include "core/profile/PlayerManager.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Groups.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -85,7 +86,7 @@ std::string OfferDiscounted::FormerPrice(const StoreProduct& product, float disc
     sign.erase(0, sign.find_first_not_of(kNumerals));
     // To whole cents, or 1.99 at 80% off would have cost 9.950001.
     const double cents = std::round(100 * product.localizedPrice / (1 - discount));
-    return fmt::format("{}{}", cents / 100, sign);
+    return WithDecimalMark(fmt::format("{}", cents / 100)) + sign;
 }
 
 void OfferDiscounted::Show(const OfferData::OfferExpress& offer, bool connected) {

@@ -104,12 +104,13 @@ void MenuDirector::ReturnToMenu(float unfadeDelay) const {
 
 void MenuDirector::CerrarRegistro() {
     panelRegistro->SetActive(false);
-    panelMenu->OpenOfferPanel();
-    PanelOffers::instance->Feature(Structs::OfferTypes::CharacterPack);
-    PanelOffers::instance->offerCharacter->DameJugador();
+    // Up before the gift is handed out, so that what is shown of it waits for the dialog that announces it.
     panelRegalo->SetActive(true);
     const std::string& club = Profile().playerTeam();
     jugador->sprite = club == "RMA" ? spriteRMA : club == "BAR" ? spriteBAR : otro;
+    panelMenu->OpenOfferPanel();
+    PanelOffers::instance->Feature(Structs::OfferTypes::CharacterPack);
+    PanelOffers::instance->offerCharacter->DameJugador();
 }
 
 void MenuDirector::DoFade(float /*duration*/, float /*delay*/, float /*unfadeDelay*/, const Action& actionOnFade,

@@ -29,7 +29,6 @@ constexpr float kCurtainSlideTime = 1;
 constexpr float kBarDelay = 0.1F;
 constexpr float kStandX = 300;
 constexpr float kRunTime = 2;
-constexpr float kVsPulseScale = 1.5F;
 constexpr float kVsPulseTime = 0.5F;
 
 /// In the tutorial each club is played with a footballer of its own, who is selected here.

@@ -18,6 +18,8 @@ class PanelPrepareMatch : public LazyPanel<PanelPrepareMatch> {
 public:
     static constexpr const char* kName = "PanelPrepareMatch";
     static Node& Parent() { return MenuRoot(); }
+    /// How much the versus sign grows as the match is about to start.
+    static constexpr float kVsPulseScale = 1.5F;
 
     void Build();
 

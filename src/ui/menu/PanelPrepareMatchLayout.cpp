@@ -14,6 +14,12 @@ constexpr float kNamesY = -312;
 constexpr float kAvatarHeight = 430;
 /// Out of sight on the widest screen.
 constexpr float kWings = 1400;
+/// Half the height of the shortest canvas, which every screen from 16:9 to 21:9 has; a 4:3 one is higher.
+constexpr float kLeastHalfHeight = 540;
+constexpr float kSignSize = 330;
+constexpr float kSignMargin = 24;
+/// As high as the sign can be for its pulse to stay inside the shortest canvas.
+constexpr float kSignY = kLeastHalfHeight - kSignMargin - kSignSize / 2 * PanelPrepareMatch::kVsPulseScale;
 
 struct NameBlock {
     Node& root;
@@ -50,7 +56,8 @@ PlayerRender& AddRunner(Node& holder, std::string name) {
 }
 
 Node& AddVersusSign(Node& parent, std::string name) {
-    Node& sign = kit::Picture(parent, std::move(name), at::Center(0, 350, 330, 330), "VersusSign").GetNode();
+    Node& sign =
+        kit::Picture(parent, std::move(name), at::Center(0, kSignY, kSignSize, kSignSize), "VersusSign").GetNode();
     kit::Caption(sign, "label", at::Size(230, 170), kit::Heading(128), "Prepare_Versus");
     return sign;
 }
