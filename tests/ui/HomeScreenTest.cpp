@@ -4,7 +4,9 @@
 #include "core/data/Content.h"
 #include "driver/FullProfile.h"
 #include "engine/ui/Image.h"
+#include "match/tutorial/TutorialManager.h"
 #include "services/analytics/PersistentDataObject.h"
+#include "services/analytics/Report.h"
 #include "support/HomeTest.h"
 #include "ui/bars/TopButtons.h"
 #include "ui/menu/PanelMain.h"
@@ -111,6 +113,25 @@ TEST_F(HomeScreenTest, AFinishedEventAnswersWithAToast) {
     EXPECT_TRUE(IsShown("notificationText"));
     EXPECT_FALSE(IsShown("PanelEvents"));
     EXPECT_TRUE(IsInView(*Menu().topButtons));
+}
+
+TEST_F(HomeScreenTest, EveryReturnHomeIsAViewOnceTheTutorialsMatchIsOver) {
+    LaunchHome();
+    const auto views = [] { return PersistentDataObject::instance->GetInt(INT_PARAMS::eventSequence); };
+    using Phase = Structs::TutorialPhases;
+    TutorialManager::instance->tutorialPhase = Phase::Wait30SShowGoHome;
+    SetAnalytics(STRING_PARAMS::screen_name, "");
+    const int before = views();
+    Menu().OpenPanelMain(0);
+    EXPECT_EQ(views(), before);
+    EXPECT_EQ(LastScreenViewed(), "");
+
+    TutorialManager::instance->tutorialPhase = Phase::Show30SGoHome;
+    Menu().OpenPanelMain(0);
+    Menu().OpenPanelMain(0);
+    EXPECT_EQ(views(), before + 2);
+    EXPECT_EQ(LastScreenViewed(), "Inicio");
+    TutorialManager::instance->tutorialPhase = Phase::Finish;
 }
 
 TEST_F(HomeScreenTest, DeveloperGrantsAreSaved) {
