@@ -80,6 +80,21 @@ TEST_F(HomeScreenTest, CareerLightsUpForUnclaimedRewardsButNotForStadiums) {
     }
     Wait(0.1);
     EXPECT_EQ(Home().careerBack->color.a, 0);
+
+    // The milestone just reached waits as much as those behind it; one not yet reached does not.
+    const auto litAt = [this](int cups) {
+        LaunchHome([cups] {
+            std::vector<bool>& claimed = Profile().careerManager->careerRewardsClaimed;
+            claimed.assign(claimed.size(), false);
+            claimed.front() = true;
+            Profile().SetCups(cups);
+        });
+        return Home().careerBack->color.a == 1;
+    };
+    ASSERT_NE(phases[1].rewardType, Structs::RewardType::Stadium);
+    const int second = phases[1].unlockCups;  // the content is loaded again with each launch
+    EXPECT_TRUE(litAt(second));
+    EXPECT_FALSE(litAt(second - 1));
 }
 
 TEST_F(HomeScreenTest, TheTeamSwapsTheBarsOnceTheTutorialIsDone) {
