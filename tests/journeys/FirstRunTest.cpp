@@ -10,14 +10,21 @@
 #include "driver/ScriptedPlayer.h"
 #include "engine/render/Screen.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Image.h"
 #include "match/Match.h"
 #include "match/footballers/PlayerController.h"
 #include "match/pitch/BallController.h"
+#include "match/tutorial/PanelTeamSelector.h"
+#include "match/tutorial/PanelTutorial.h"
+#include "match/tutorial/TeamItem.h"
 #include "match/tutorial/TutorialManager.h"
 #include "platform/Platform.h"
 #include "platform/standins/StandIns.h"
+#include "services/analytics/PersistentDataObject.h"
 #include "services/analytics/Vocabulary.h"
 #include "support/HomeTest.h"
+#include "ui/kit/PushButton.h"
+#include "ui/menu/MenuDirector.h"
 
 namespace kolbrix {
 namespace {
@@ -349,6 +356,42 @@ TEST_F(RelegationTest, AsksForAnotherClubAndLeavesTheTutorialFinished) {
     LaunchHome();
     EXPECT_EQ(Profile().playerTeam(), "BAR");
     EXPECT_EQ(Profile().selectedPlayer(), kCustomPlayerId);
+}
+
+TEST_F(RelegationTest, OffersTheFirstDivisionOnlyAndConfirmsOnlyACrestThatWasTapped) {
+    LaunchHome([] { Profile().SetPlayerTeam("WIL"); });
+    Launch();
+    ASSERT_TRUE(WaitFor("greeting"));
+    Wait(1.5);
+    const PanelTeamSelector& chooser = *MenuDirector::instance->panelTutorial->panelTeamSelector;
+    const std::vector<TeamInfo>& clubs = GameInfo().kolbrixData->teams;
+    for (std::size_t i = 0; i < clubs.size(); ++i) {
+        EXPECT_EQ(chooser.teams[i]->IsActive(), clubs[i].IsFirstDivision()) << clubs[i].ID;
+    }
+    EXPECT_FALSE(CanTap("selectButton"));
+
+    // A chosen crest takes no tap, so crests are tapped where they are rather than by the taps they take.
+    const auto pick = [this](int club) { game->Tap(game->FindAll("teams/teamButton").at(club).rect.Center()); };
+    const auto chosen = [&chooser](int club) { return chooser.teams[club]->selectedTeamIcon->IsActive(); };
+    const auto dimmed = [&chooser](int club) { return chooser.teams[club]->locker->color.a > 0; };
+    pick(0);
+    EXPECT_TRUE(CanTap("selectButton"));
+    const int sevrin = 3;
+    ASSERT_EQ(clubs[sevrin].Name, "Sevrin Rovers");
+    pick(sevrin);
+    EXPECT_FALSE(chosen(0));
+    EXPECT_TRUE(dimmed(0));
+    EXPECT_TRUE(chosen(sevrin));
+    EXPECT_FALSE(dimmed(sevrin));
+    EXPECT_FALSE(chooser.teams[sevrin]->teamButton->interactable);
+
+    Tap("selectButton");
+    Wait(1);
+    EXPECT_EQ(Profile().playerTeam(), clubs[sevrin].ID);
+    EXPECT_EQ(Profile().selectedTeam, clubs[sevrin].ID);
+    EXPECT_EQ(Profile().customPlayer.TeamId, clubs[sevrin].ID);
+    EXPECT_EQ(PersistentDataObject::instance->GetString(STRING_PARAMS::action), "SevrinRovers");
+    EXPECT_EQ(PersistentDataObject::instance->GetString(STRING_PARAMS::screen_name), "Escudos");
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "driver/FullProfile.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
+#include "match/tutorial/TutorialManager.h"
 #include "services/analytics/PersistentDataObject.h"
+#include "services/analytics/Report.h"
 #include "support/HomeTest.h"
 #include "ui/bars/TopButtons.h"
 #include "ui/menu/PanelMain.h"
@@ -79,6 +81,21 @@ TEST_F(HomeScreenTest, CareerLightsUpForUnclaimedRewardsButNotForStadiums) {
     }
     Wait(0.1);
     EXPECT_EQ(Home().careerBack->color.a, 0);
+
+    // The milestone just reached waits as much as those behind it; one not yet reached does not.
+    const auto litAt = [this](int cups) {
+        LaunchHome([cups] {
+            std::vector<bool>& claimed = Profile().careerManager->careerRewardsClaimed;
+            claimed.assign(claimed.size(), false);
+            claimed.front() = true;
+            Profile().SetCups(cups);
+        });
+        return Home().careerBack->color.a == 1;
+    };
+    ASSERT_NE(phases[1].rewardType, Structs::RewardType::Stadium);
+    const int second = phases[1].unlockCups;  // the content is loaded again with each launch
+    EXPECT_TRUE(litAt(second));
+    EXPECT_FALSE(litAt(second - 1));
 }
 
 TEST_F(HomeScreenTest, TheTeamSwapsTheBarsOnceTheTutorialIsDone) {
@@ -112,6 +129,25 @@ TEST_F(HomeScreenTest, AFinishedEventAnswersWithAToast) {
     EXPECT_TRUE(IsShown("notificationText"));
     EXPECT_FALSE(IsShown("PanelEvents"));
     EXPECT_TRUE(IsInView(*Menu().topButtons));
+}
+
+TEST_F(HomeScreenTest, EveryReturnHomeIsAViewOnceTheTutorialsMatchIsOver) {
+    LaunchHome();
+    const auto views = [] { return PersistentDataObject::instance->GetInt(INT_PARAMS::eventSequence); };
+    using Phase = Structs::TutorialPhases;
+    TutorialManager::instance->tutorialPhase = Phase::Wait30SShowGoHome;
+    SetAnalytics(STRING_PARAMS::screen_name, "");
+    const int before = views();
+    Menu().OpenPanelMain(0);
+    EXPECT_EQ(views(), before);
+    EXPECT_EQ(LastScreenViewed(), "");
+
+    TutorialManager::instance->tutorialPhase = Phase::Show30SGoHome;
+    Menu().OpenPanelMain(0);
+    Menu().OpenPanelMain(0);
+    EXPECT_EQ(views(), before + 2);
+    EXPECT_EQ(LastScreenViewed(), "Inicio");
+    TutorialManager::instance->tutorialPhase = Phase::Finish;
 }
 
 TEST_F(HomeScreenTest, DeveloperGrantsAreSaved) {

@@ -47,7 +47,8 @@ constexpr float kMissedSeconds = 4;
 
 // Heights of the coach's message above the middle of the screen.
 constexpr float kMessageHeight = 200;
-constexpr float kGreetingHeight = -300;
+/// Over the versus screen, above the footballers' heads: lower down it would hide their names as they run in.
+constexpr float kGreetingHeight = 350;
 constexpr float kCareerMessageHeight = 250;
 
 // On the pitch, in metres.

@@ -37,11 +37,13 @@ bool HasNewAccessory() {
 
 bool HasCareerReward() {
     const CareerManager& career = *Profile().careerManager;
-    for (int index = 0; index < career.currentRewardIndex; ++index) {
+    // The milestone just reached can be claimed as well as those behind it; the index is 0 too before the first.
+    for (int index = 0; index <= career.currentRewardIndex; ++index) {
+        const CareerData::CareerPhase& milestone = At(GameInfo().careerData->careerPhases, index);
         // A stadium is reached, never claimed.
-        const bool isStadium =
-            At(GameInfo().careerData->careerPhases, index).rewardType == Structs::RewardType::Stadium;
-        if (!isStadium && !At(career.careerRewardsClaimed, index)) return true;
+        const bool isStadium = milestone.rewardType == Structs::RewardType::Stadium;
+        const bool isReached = Profile().cups() >= milestone.unlockCups;
+        if (isReached && !isStadium && !At(career.careerRewardsClaimed, index)) return true;
     }
     return false;
 }
