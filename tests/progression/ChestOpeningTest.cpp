@@ -4,6 +4,7 @@
 
 #include "core/data/GameInfoManager.h"
 #include "core/profile/ChestManager.h"
+#include "progression/chests/ChestController.h"
 #include "progression/chests/PanelOpenChest.h"
 #include "support/Chests.h"
 #include "support/HomeTest.h"
@@ -187,6 +188,32 @@ TEST_F(ChestOpeningTest, AnEmptyChestGoesToTheResultsAndMayBeFollowedByAnother) 
     EXPECT_TRUE(IsShown("PanelOpenChest/geoChest/chestBase"));
     EXPECT_TRUE(CollectChest(*game));
     EXPECT_FALSE(IsShown("PanelOpenChest"));
+}
+
+TEST_F(ChestOpeningTest, ATapDuringTheDropOpensTheLidWhileTheChestLandsAndAChestOnItsWayOutIgnoresTaps) {
+    LaunchHome();
+    Open(ChestType::Free);
+    Wait(0.2);
+    Tap("PanelOpenChest");
+    ChestController& chest = *PanelOpenChest::instance->geoChest->GetInChildren<ChestController>();
+    EXPECT_EQ(chest.phase, ChestController::ChestPhase::IdleOpen);
+    const float chestHeight = chest.GetNode().WorldPosition().y;
+    const float lidHeight = chest.top->WorldPosition().y;
+    Wait(0.3);
+    // Both moves run together: the chest is still dropping while its lid rises.
+    EXPECT_LT(chest.GetNode().WorldPosition().y, chestHeight);
+    EXPECT_GT(chest.top->WorldPosition().y, lidHeight);
+    Wait(1.5);
+    EXPECT_NEAR(chest.GetNode().WorldPosition().y, ChestController::kRestHeight, 0.01F);
+
+    chest.phase = ChestController::ChestPhase::Out;
+    const Vec2 at = chest.GetNode().WorldPosition();
+    const std::string shown = TextOf("cardsLeftText");
+    chest.DoNext();
+    Wait(1);
+    EXPECT_EQ(chest.phase, ChestController::ChestPhase::Out);
+    EXPECT_EQ(chest.GetNode().WorldPosition(), at);
+    EXPECT_EQ(TextOf("cardsLeftText"), shown);
 }
 
 }  // namespace

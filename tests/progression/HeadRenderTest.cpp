@@ -35,5 +35,30 @@ TEST_F(HeadRenderTest, ShowsALockedCardsWayAndTheArrowOnlyWhereAnUpgradeCanBeMad
     }
 }
 
+TEST_F(HeadRenderTest, AFramePulsesOnceAtATimeAndStopsWhereItIs) {
+    LaunchHome();
+    const PlayerInfo& star = *GameInfo().kolbrixData->GetPlayer(kStar);
+    auto& widget = MenuRoot().Instantiate<HeadRender>("card");
+    widget.Setup(0, star, nullptr);
+    // Stopping a pulse that never ran leaves the frame as it was.
+    widget.viewIcon->SetActive(true);
+    widget.DisableViewIcon();
+    EXPECT_TRUE(widget.viewIcon->IsActive());
+
+    widget.EnableFrameIcon();
+    Wait(1);
+    const float swollen = widget.frameIcon->GetNode().scale.x;
+    EXPECT_GT(swollen, 1);
+    widget.EnableFrameIcon();
+    EXPECT_EQ(widget.frameIcon->GetNode().scale.x, swollen);
+    widget.DisableFrameIcon();
+    Wait(0.5);
+    EXPECT_FALSE(widget.frameIcon->IsActive());
+    EXPECT_EQ(widget.frameIcon->GetNode().scale.x, swollen);
+    widget.EnableFrameIcon();
+    EXPECT_TRUE(widget.frameIcon->IsActive());
+    EXPECT_EQ(widget.frameIcon->GetNode().scale.x, 1);
+}
+
 }  // namespace
 }  // namespace kolbrix

@@ -18,6 +18,10 @@ constexpr float kShowcaseWidth = 860;
 constexpr float kLeft = -212;
 constexpr float kRight = 208;
 constexpr float kCardScale = 0.82F;
+// The card grid reaches up to just under the counters over it, and leaves room above its first row for a legendary
+// card's crown, which stands out over the top of its card.
+constexpr float kGridTop = 72;
+constexpr float kGridTopRoom = 30;
 
 HeadRender& AddCard(Node& grid, std::string name) {
     const Vec2 size = kit::kCardSize * kCardScale;
@@ -142,8 +146,10 @@ void PanelTeam::BuildCards(Node& album) {
     totalPlayersCollection =
         kit::Counter(page, "totalPlayersCollection", at::TopRight(-142, -44, 232, 54), "IconCards").label;
 
-    playerScroll = kit::ScrollGrid(page, "playerScroll", at::Fill(8, 80, 8, 10), {14, 30}, 0, 22);
-    playerScroll->content->Get<LayoutGroup>()->alignment = {0.5F, 1};
+    playerScroll = kit::ScrollGrid(page, "playerScroll", at::Fill(8, kGridTop, 8, 10), {14, 30}, 0, 22);
+    auto& grid = *playerScroll->content->Get<LayoutGroup>();
+    grid.alignment = {0.5F, 1};
+    grid.padding.y = kGridTopRoom;
     customPlayer = AddCard(*playerScroll->content, "customPlayer");
     const std::size_t slots = LargestSquad();
     while (players.size() < slots) players.emplace_back(AddCard(*playerScroll->content, "players"));

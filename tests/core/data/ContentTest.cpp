@@ -144,7 +144,13 @@ TEST_F(ContentTest, StatsAddUpTheLevelsReached) {
     EXPECT_EQ(team.GetCardStats(0, 11), CardPlayerStats());
     EXPECT_EQ(team.GetCardStats(kCustomPlayerId, 1).speed, 35);
     EXPECT_EQ(team.GetStatPropertyByLevel(0, Stats::Size, 3), 1);
+    EXPECT_EQ(team.GetStatPropertyByLevel(0, Stats::Speed, 3), 0);
+    // Asking again finds the same: nothing is added to the stored card.
+    EXPECT_EQ(team.Players[0].GetCardStats(10), team.GetCardStats(0, 10));
+    EXPECT_EQ(card.stats, (CardPlayerStats{40, 41, 42, 43, 44}));
     EXPECT_EQ(CardPlayerStats::GetAverageStats(card.stats), 42);
+    EXPECT_EQ(CardPlayerStats::GetAverageStats({10, 10, 10, 10, 12}), 10);
+    EXPECT_EQ(CardPlayerStats::GetAverageStats({10, 10, 10, 11, 12}), 11);
 }
 
 }  // namespace
