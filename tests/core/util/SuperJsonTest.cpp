@@ -28,6 +28,7 @@ TEST(SuperJsonTest, ReadsLeniently) {
         {R"({"a":[1,"two", 3]})", R"({"a":["1","two"," 3"]})"},
         {R"([1][{"k":2}])", R"({"array0":["1"],"array1":[{"k":"2"}]})"},
         {R"({"a":{"b":1},"c":"\u0041\x42\103\"\/"})", R"({"a":{"b":"1"},"c":"ABC\"/"})"},
+        {R"({"e":"\ud83d\ude00!","f":"\uD83D\uDE00"})", R"({"e":"😀!","f":"😀"})"},
         {R"({"a":1,"cut":)", R"({"a":"1"})"},
         {"", "{}"},
     };
@@ -39,7 +40,8 @@ TEST(SuperJsonTest, ReadsLeniently) {
 }
 
 TEST(SuperJsonTest, RefusesWhatItCannotRead) {
-    for (const char* text : {"{a:1,a:2}", "{{}}", R"({a:"\q"})", R"({a:"\u00zz"})", R"({a:"\ud800"})"}) {
+    for (const char* text : {"{a:1,a:2}", "{{}}", R"({a:"\q"})", R"({a:"\u00zz"})", R"({a:"\ud800"})",
+                             R"({a:"\ude00"})", R"({a:"\ud83d\u0041"})", R"({a:"\ud83d"})"}) {
         EXPECT_THROW(JsonToDictionary(text), Error) << text;
     }
     std::string endless;
