@@ -1,5 +1,6 @@
 // The saved profile: read, repaired and written again.
 #include "Fuzz.h"
+#include "core/data/EventData.h"
 #include "core/data/GameInfoManager.h"
 #include "core/profile/PlayerData.h"
 #include "engine/resources/Record.h"
@@ -9,7 +10,11 @@ namespace kolbrix {
 
 void Fuzz(std::string_view input) {
     static FuzzEngine game;
-    if (!GameInfoManager::instance) Service<Scenes>().Root().AddChild("Content").Add<GameInfoManager>();
+    if (!GameInfoManager::instance) {
+        Service<Scenes>().Root().AddChild("Content").Add<GameInfoManager>();
+        // As the game does before it loads a profile: the weekly event runs on the fixed day, and its repairs with it.
+        GameInfo().eventData->SetActiveEvent();
+    }
 
     std::optional<PlayerData> loaded = PlayerData::Parse(input);
     if (!loaded) return;

@@ -12,6 +12,13 @@ constexpr std::string_view kControlLetters = "tnrfvaeb";
 constexpr std::string_view kControlCharacters = "\t\n\r\f\v\a\x1B\b";
 constexpr unsigned kControlKeyMask = 0x1F;
 
+// A character past the first plane is written as two \u escapes: a high half, then a low one, each of ten bits.
+constexpr unsigned kHighHalves = 0xD800;
+constexpr unsigned kLowHalves = 0xDC00;
+constexpr unsigned kHalfBits = 10;
+constexpr unsigned kHalvesEach = 1U << kHalfBits;
+constexpr unsigned kFirstPastPlane = 0x10000;
+
 // Takes a number of `fewest` to `most` digits off the front of the text.
 std::optional<unsigned> TakeNumber(std::string_view& text, int base, std::size_t fewest, std::size_t most) {
     const std::string_view digits = text.substr(0, most);
@@ -42,6 +49,21 @@ std::optional<unsigned> TakeEscape(std::string_view& text) {
     return letter;
 }
 
+bool IsIn(unsigned code, unsigned first) {
+    return code >= first && code < first + kHalvesEach;
+}
+
+// Takes the low half's escape off the front of the text, and gives the character of the pair. Nothing when the high
+// half stands alone, which is no character.
+std::optional<unsigned> TakeLowHalf(unsigned high, std::string_view& text) {
+    if (!text.starts_with("\\u") && !text.starts_with("\\U")) return std::nullopt;
+    std::string_view rest = text.substr(2);
+    const std::optional<unsigned> low = TakeNumber(rest, 16, 4, 4);
+    if (!low || !IsIn(*low, kLowHalves)) return std::nullopt;
+    text = rest;
+    return kFirstPastPlane + ((high - kHighHalves) << kHalfBits) + (*low - kLowHalves);
+}
+
 }  // namespace
 
 // One pass, so that what an escape yields is never taken for the start of another.
@@ -50,7 +72,8 @@ std::optional<std::string> ResolveEscapes(std::string_view text) {
     for (std::size_t at = text.find('\\'); at != std::string_view::npos; at = text.find('\\')) {
         result.append(text.substr(0, at));
         text.remove_prefix(at + 1);
-        const std::optional<unsigned> code = TakeEscape(text);
+        std::optional<unsigned> code = TakeEscape(text);
+        if (code && IsIn(*code, kHighHalves)) code = TakeLowHalf(*code, text);
         if (!code || unicode::CategoryOf(*code) == "Cs") return std::nullopt;
         result += EncodeUtf8(std::u32string(1, *code));
     }

@@ -1,6 +1,7 @@
 #include "core/util/SuperJson.h"
 
 #include <optional>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -141,9 +142,11 @@ private:
         }
     }
 
+    // The dictionary's own emplace searches every key before it, which made a wide text take quadratic time; the set
+    // finds a repeated key at once, and the entry is then appended as it is.
     void Add(Value value) {
-        if (!dictionary_.emplace(*key_, std::move(value)).second) throw Error("the key \"" + *key_ + "\" occurs twice");
-        key_.reset();
+        if (!keys_.insert(*key_).second) throw Error("the key \"" + *key_ + "\" occurs twice");
+        dictionary_.get_ref<Value::object_t&>().emplace_back(*std::exchange(key_, std::nullopt), std::move(value));
     }
 
     std::string TakeDecoded() { return DecodeString(std::exchange(buffer_, {})); }
@@ -151,6 +154,7 @@ private:
     std::string_view json_;
     int depth_;
     Value dictionary_ = Value::object();
+    std::unordered_set<std::string> keys_;  ///< Those of `dictionary_`.
     std::string buffer_;
     std::optional<std::string> key_;
     std::optional<Value> list_;

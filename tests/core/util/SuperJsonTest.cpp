@@ -1,3 +1,4 @@
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -26,6 +27,7 @@ TEST(SuperJsonTest, ReadsLeniently) {
         {R"({"a":[1,"two", 3]})", R"({"a":["1","two"," 3"]})"},
         {R"([1][{"k":2}])", R"({"array0":["1"],"array1":[{"k":"2"}]})"},
         {R"({"a":{"b":1},"c":"\u0041\x42\103\"\/"})", R"({"a":{"b":"1"},"c":"ABC\"/"})"},
+        {R"({"e":"\ud83d\ude00!","f":"\uD83D\uDE00"})", R"({"e":"😀!","f":"😀"})"},
         {R"({"a":1,"cut":)", R"({"a":"1"})"},
         {"", "{}"},
     };
@@ -37,12 +39,28 @@ TEST(SuperJsonTest, ReadsLeniently) {
 }
 
 TEST(SuperJsonTest, RefusesWhatItCannotRead) {
-    for (const char* text : {"{a:1,a:2}", "{{}}", R"({a:"\q"})", R"({a:"\u00zz"})", R"({a:"\ud800"})"}) {
+    for (const char* text : {"{a:1,a:2}", "{{}}", R"({a:"\q"})", R"({a:"\u00zz"})", R"({a:"\ud800"})",
+                             R"({a:"\ude00"})", R"({a:"\ud83d\u0041"})", R"({a:"\ud83d"})"}) {
         EXPECT_THROW(JsonToDictionary(text), Error) << text;
     }
     std::string endless;
     for (int i = 0; i < 100000; ++i) endless += "{a:";
     EXPECT_THROW(JsonToDictionary(endless), Error);
+}
+
+TEST(SuperJsonTest, ReadsAWideDictionaryWholeAndRefusesARepeatedKeyAnywhereInIt) {
+    // While each key was looked for among all those before it, these took minutes to read.
+    constexpr int kEntries = 100'000;
+    std::string entries = "{";
+    for (int i = 0; i < kEntries; ++i) entries += "k" + std::to_string(i) + ":" + std::to_string(i) + ",";
+
+    EXPECT_THROW(JsonToDictionary(entries + "k0:again}"), Error);
+    const Value dictionary = JsonToDictionary(entries + "last:1}");
+
+    ASSERT_EQ(dictionary.size(), kEntries + 1);
+    EXPECT_EQ(dictionary.begin().key(), "k0");
+    EXPECT_EQ(dictionary["k99999"], "99999");
+    EXPECT_EQ(dictionary["last"], "1");
 }
 
 struct Scorer {
