@@ -1,5 +1,6 @@
 #include "core/profile/SeasonRefund.h"
 
+#include <algorithm>
 #include <set>
 
 #include "core/data/Field.h"
@@ -34,10 +35,16 @@ Refund Stored() {
     return refund;
 }
 
+/// Far beyond what a season of upgrades owes, and far enough below the largest number that this season's refund can
+/// still be added to a stored one.
+constexpr int kMostOwed = 1'000'000'000;
+
 void Owe(Refund refund) {
     refund.tokens.resize(std::size(Structs::kRarities));
+    // The stored amounts come back from disk, where they may have been damaged: none is negative or overflows.
+    for (int& tokens : refund.tokens) tokens = std::clamp(tokens, 0, kMostOwed);
     Profile().previousSeasonTokens = refund.tokens;
-    Profile().previousSeasonGold = refund.gold;
+    Profile().previousSeasonGold = std::clamp(refund.gold, 0, kMostOwed);
 }
 
 }  // namespace

@@ -231,6 +231,17 @@ TEST_F(SaveTest, ASeasonsRefundWaitsOverRestartsAndIsPaidOnce) {
     EXPECT_EQ(Cards().Tokens(CardRarity::Epic), tokens);
 }
 
+TEST_F(SaveTest, ADamagedStoredRefundIsNeitherNegativeNorOverflowsWhenTheNextSeasonAddsToIt) {
+    const Json damaged = {{"season", 0}, {"round", 0}, {"tokens", {-40, 0, 2'147'483'000, 7}}, {"gold", 2'147'483'000}};
+    Preferences::Get().SetString(DataManager::kRefundKey, damaged.dump());
+    RestartWith(LastSeason());
+    const std::vector<int>& owed = Profile().previousSeasonTokens;
+    EXPECT_EQ(owed.at(0), 0);
+    EXPECT_GT(owed.at(2), 1'000'000'000);
+    EXPECT_EQ(owed.at(3), 7);
+    EXPECT_GT(Profile().previousSeasonGold, 1'000'000'000);
+}
+
 TEST_F(SaveTest, ASaveWithoutItsSeasonIsFromAnEarlierOne) {
     Json record = LastSeason();
     record.erase("season");
