@@ -125,6 +125,16 @@ TEST_F(PlayerManagerTest, TheRivalsLevelFollowsTheDifficultyAndIsNeverOneself) {
     EXPECT_EQ(Roster().GetPlayer(Profile().PrepareMatch())->Rarity(), CardRarity::Common);
 }
 
+TEST_F(PlayerManagerTest, ARollOnAStadiumsRarityWeightStillFallsInThatRarity) {
+    Stadium(0).rivalRarities = {0.6F, 0.85F, 0.97F};
+    const std::pair<float, CardRarity> cases[] = {
+        {0, CardRarity::Common},    {0.6F, CardRarity::Common}, {0.61F, CardRarity::Rare},
+        {0.85F, CardRarity::Rare},  {0.97F, CardRarity::Epic},  {0.98F, CardRarity::Legendary},
+        {1, CardRarity::Legendary},
+    };
+    for (const auto& [roll, rarity] : cases) EXPECT_EQ(Stadium(0).RivalRarity(roll), rarity) << roll;
+}
+
 TEST_F(PlayerManagerTest, TheHubsEventsAreCountedAndSaved) {
     EventsManager::CastStartMatch();
     EventsManager::CastWinMatch();
