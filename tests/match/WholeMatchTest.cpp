@@ -164,6 +164,15 @@ TEST_F(WholeMatchTest, APauseHoldsTheGoalPauseAndGivingUpThereEndsItForGood) {
     EXPECT_THAT(ReportedResults(), ElementsAre("GIVEUP"));
 }
 
+TEST_F(WholeMatchTest, TheWhistleInAGoalPauseCallsOffTheRestart) {
+    StartFromHome();
+    Score();
+    Director().SetTimeLeft(1);
+    ASSERT_TRUE(WaitForState(State::FINISH, 2));
+    Wait(3);
+    EXPECT_THAT(heard, ElementsAre("start 1000", "end 1060", "win 1060 result")) << "ended once, with no restart";
+}
+
 TEST_F(WholeMatchTest, AnEventMatchHasItsOwnSidesAndDifficultyAndPaysNothing) {
     LaunchHome([] {
         Profile().SetSelectedPlayer(kCustomPlayerId);
