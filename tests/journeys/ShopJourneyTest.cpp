@@ -3,10 +3,12 @@
 #include "core/EventsManager.h"
 #include "core/Lists.h"
 #include "core/data/Content.h"
+#include "core/data/GameSettings.h"
 #include "core/profile/ChestManager.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "services/analytics/PersistentDataObject.h"
 #include "shop/accessories/AccesoryPack.h"
 #include "shop/accessories/AccesoryPreview.h"
@@ -198,6 +200,22 @@ TEST_F(ShopJourneyTest, VideoChestsComeBackAfterFourHoursAndAtMidnight) {
         Watch("itemChestList/videoButton", 3);
         EXPECT_EQ(CollectAllChests(), video == PlayerManager::kTeamChestVideos ? 1 : 0);
     }
+}
+
+TEST_F(ShopJourneyTest, TheClubChestsCountdownThrobsInTheLeaguesRedInItsLastHour) {
+    Enter("Chests");
+    const Text& label = *PanelShop::instance->GetNode().GetInChildren<TeamChestPack>()->timeLeftText;
+    SkipTo(Profile().nextTeamChestReload.AddSeconds(-1800));
+    const Color red = GameInfo().gameSettings->colorSettings.redColor;
+    // Over a whole beat it goes from white to the league's red, and never beyond.
+    Color reddest = kWhite;
+    for (double waited = 0; waited < 1.5; waited += Driver::kFrame) {
+        Wait(Driver::kFrame);
+        reddest.g = std::min(reddest.g, label.color.g);
+        reddest.b = std::min(reddest.b, label.color.b);
+    }
+    EXPECT_NEAR(reddest.g, red.g, 0.05F);
+    EXPECT_NEAR(reddest.b, red.b, 0.05F);
 }
 
 TEST_F(ShopJourneyTest, TheFreeChestsPopUpLeadsOnToTheShop) {

@@ -1,5 +1,7 @@
 #include "ui/kit/Countdown.h"
 
+#include "core/data/GameInfoManager.h"
+#include "core/data/GameSettings.h"
 #include "core/util/VossbergUtils.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -22,7 +24,9 @@ void Countdown::SetUrgent(Text& label, bool urgent) {
     if (urgent == throb_.IsActive()) return;
     if (urgent) {
         calmColor_ = label.color;
-        throb_ = tween::Tint(label, kRed, 1).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, Loop::Yoyo);
+        // The league's own red, which the settings hold for every countdown that is running out.
+        const Color red = GameInfo().gameSettings->colorSettings.redColor;
+        throb_ = tween::Tint(label, red, 1).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, Loop::Yoyo);
     } else {
         throb_.Kill();
         label.color = calmColor_;
