@@ -266,6 +266,22 @@ TEST_F(AccountTest, OnlyASignOutThatSucceededWipesThePreferencesAndTheLastSaveGo
     EXPECT_FALSE(Account().registrado);
 }
 
+TEST_F(AccountTest, ASignOutWaitsUntilTheServerHasTheLastSave) {
+    SignOnAndSave(1);
+    Answer("game-data", {500});
+    Save(2);
+    Account().CerrarSesionPost();
+    Settle();
+    EXPECT_FALSE(engine->quitRequested);
+    EXPECT_EQ(LocalGold(), 2);
+    for (const std::string& line : Lines(server.TakeRequests())) EXPECT_EQ(line.find("logout"), std::string::npos);
+
+    server.intercept = {};
+    Account().CerrarSesionPost();
+    RunUntil([this] { return engine->quitRequested; });
+    EXPECT_EQ(ServerGold(), 2);
+}
+
 TEST_F(AccountTest, ConsentsGoThereAndBack) {
     std::vector<std::pair<int, bool>> heard;
     Services::GetConsents.Add(scene.Get(), [&heard](int row, bool given) { heard.emplace_back(row, given); });

@@ -236,6 +236,11 @@ Routine Services::SignOut() {
     const std::string local = SaveSync::LocalSave();
     if (SaveSync::IsUnconfirmed() && !uploader_.IsRunning() && !local.empty()) GuardaPartidaPost(local);
     while (uploader_.IsRunning()) co_await NextFrame();
+    // Signing out wipes the local save, so progress that the server has not taken would be gone for good.
+    if (SaveSync::IsUnconfirmed() && !SaveSync::LocalSave().empty()) {
+        Log("The last save has not reached the fan account; the sign-out waits for another try");
+        co_return;
+    }
 
     Answer answer;
     co_await Post("user/logout", NamedTexts(), answer);

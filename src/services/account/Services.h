@@ -26,7 +26,8 @@ public:
     /// Uploads a save that has just been stored. One upload runs at a time; of those that wait, only
     /// the newest is sent. Until the server confirms it, the local save wins at this account's next login.
     void GuardaPartidaPost(std::string jsonPartida);
-    /// Signs out. Only when the server agrees are the preferences wiped and the app closed.
+    /// Signs out, once the server holds the newest save. Only when the server agrees are the preferences wiped and
+    /// the app closed.
     void CerrarSesionPost();
 
     /// Asks for the consents, which arrive through `GetConsents`.
