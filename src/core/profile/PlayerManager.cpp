@@ -41,6 +41,18 @@ void PlayerManager::Awake() {
     KeepFirst();
 }
 
+void PlayerManager::OnEnable() {
+    Listen(EventsManager::OnUpdate, &PlayerManager::RenewDailyItems);
+}
+
+// At midnight, whatever is on screen: what is done after it counts for the new day, and what shows these sees it.
+void PlayerManager::RenewDailyItems() {
+    if (!IsReady()) return;
+    giftsManager->RefreshIfDue();
+    questsManager->RefreshIfDue();
+    goalsChestManager->RefreshIfDue();
+}
+
 void PlayerManager::Start() {
     DoStart();
 }

@@ -164,11 +164,14 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
 
 private:
     void LoadStoredProfile();
     void CreateProfile();
+    /// The daily gifts, quests and goals chests, once midnight has passed.
+    void RenewDailyItems();
 
     int gold_ = 0;
     int gems_ = 0;

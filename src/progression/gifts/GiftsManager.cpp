@@ -1,6 +1,5 @@
 #include "progression/gifts/GiftsManager.h"
 
-#include "core/EventsManager.h"
 #include "core/Lists.h"
 #include "core/data/GameInfoManager.h"
 #include "core/data/GiftsData.h"
@@ -13,12 +12,6 @@
 #include "ui/rewards/Rewards.h"
 
 namespace kolbrix {
-
-void GiftsManager::OnEnable() {
-    Listen(EventsManager::OnUpdate, [this] {
-        if (Profile().IsReady()) RefreshIfDue();
-    });
-}
 
 void GiftsManager::GenerateGifts() {
     dailyVideoIndex = 0;

@@ -18,8 +18,7 @@ public:
 
     /// Starts the track again. Does not save.
     void GenerateGifts();
-    /// The same once midnight has passed, and saves. Checked on every frame, so that whatever shows the gifts sees
-    /// the new day at once.
+    /// The same once midnight has passed, and saves. The profile asks on every frame.
     void RefreshIfDue();
     /// Whether a gift can still be earned today.
     bool HasVideos() const;
@@ -27,9 +26,6 @@ public:
     void UpdateTimeText(Text& timeLeftText, Image& timerImage, Countdown& countdown);
     /// Pays the next gift, if one is left, and saves. Gold and gems burst from `rewardTransform`.
     void GiveReward(const Node& rewardTransform);
-
-protected:
-    void OnEnable() override;
 };
 
 }  // namespace kolbrix

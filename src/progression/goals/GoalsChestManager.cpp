@@ -46,10 +46,6 @@ DateTime FarAfter(DateTime date) {
 
 void GoalsChestManager::OnEnable() {
     Listen(EventsManager::OnGoal, &GoalsChestManager::AddGoals);
-    // The track reopens at midnight whatever is on screen, so that a goal scored after it counts.
-    Listen(EventsManager::OnUpdate, [this] {
-        if (Profile().IsReady()) RefreshIfDue();
-    });
 }
 
 Structs::ChestType GoalsChestManager::ChestKind(int chest) {

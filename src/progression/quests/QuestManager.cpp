@@ -79,10 +79,6 @@ void QuestManager::OnEnable() {
     Listen(EventsManager::OnUsePowerUp, &QuestManager::OnUsePowerUp);
     Listen(EventsManager::OnGoal, &QuestManager::OnScoreGoal);
     Listen(EventsManager::OnSpendGems, &QuestManager::OnSpendGems);
-    // The new day's quests come at midnight, whatever is on screen, so that nothing done after it counts for the old.
-    Listen(EventsManager::OnUpdate, [this] {
-        if (Profile().IsReady()) RefreshIfDue();
-    });
 }
 
 void QuestManager::GenerateQuests() {

@@ -50,7 +50,7 @@ public:
 
     /// Draws the day's quests. Does not save.
     void GenerateQuests();
-    /// The same once midnight has passed, and saves. Checked on every frame.
+    /// The same once midnight has passed, and saves. The profile asks on every frame.
     void RefreshIfDue();
     /// Makes the pool's quest at `index`, or a free one at random, and marks it in the mask.
     static QuestProgression CreateQuest(std::vector<int>& mask, const std::vector<QuestData::Quest>& pool, int index);
