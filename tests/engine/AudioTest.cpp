@@ -1,4 +1,9 @@
+#include <chrono>
 #include <cstdlib>
+#include <future>
+#include <thread>
+
+#include <SDL_mixer.h>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -62,6 +67,39 @@ TEST_F(AudioTest, TheMixerDecodesAndStreamsTheBakedClipsAndDoesWithoutADevice) {
     EXPECT_TRUE(play(9, "gameMusic"));
     EXPECT_TRUE(play(9, "crowd1Ambience"));
     EXPECT_FALSE(mixer->Play(1, "no-such-file.ogg", 1, /*loop=*/false, 1));
+}
+
+// The device is opened beside the game: loops begun meanwhile are started on it, as they stand by then.
+TEST_F(AudioTest, LoopsBegunWhileTheDeviceOpensAreHeardOnceItIsOpen) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::promise<void> letOpen;
+    engine->Provide<Audio>(std::make_unique<Audio>([opened = letOpen.get_future().share()] {
+        opened.wait();
+        return Mixer::Open();
+    }));
+    const auto begin = [&](AudioClip clip, bool loop = true) -> AudioSource& {
+        auto& source = scene->Add<AudioSource>();
+        source.clip = clip;
+        source.loop = loop;
+        source.Play();
+        return source;
+    };
+    begin({"menuMusic"}).SetVolume(0.5F);
+    begin({"tapButton"});
+    begin({"tapButton"}).Pause();
+    begin({"tapButton"}).Stop();
+    begin({"countDownStart"}, /*loop=*/false);
+    RunFrames(2);
+    letOpen.set_value();
+    for (int frame = 0; frame < 500 && Mix_QuerySpec(nullptr, nullptr, nullptr) == 0; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        RunFrames(1);
+    }
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_GT(Mix_VolumeMusic(-1), 0);
+    EXPECT_LT(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);  // the volume it was given while waiting
+    EXPECT_EQ(Mix_Playing(-1), 2);                       // the paused one among them; the short clip is not heard late
+    EXPECT_EQ(Mix_Paused(-1), 1);
 }
 
 }  // namespace

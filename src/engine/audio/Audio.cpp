@@ -1,5 +1,8 @@
 #include "engine/audio/Audio.h"
 
+#include <chrono>
+#include <utility>
+
 #include <fmt/core.h>
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
@@ -24,13 +27,36 @@ float ReadLength(const std::string& path) {
 
 }  // namespace
 
-Audio::Audio() {
-    if (Engine::Get().options.headless) return;
-    mixer_ = Mixer::Open();
-    if (!mixer_) Log("no sound device: the game is silent");
+Audio::Audio() : Audio(Engine::Get().options.headless ? DeviceOpener() : DeviceOpener(&Mixer::Open)) {}
+
+Audio::Audio(DeviceOpener open) {
+    if (!open) return;
+    // Nothing else touches the sound device or its library until the opened device is taken, on the main thread.
+    opening_ = std::async(std::launch::async, std::move(open));
+    Engine::Get().update.Add(this, [this] { Device(); });
 }
 
+// The opening is waited for, and a device that comes of it is closed here, on the main thread.
 Audio::~Audio() = default;
+
+Mixer* Audio::Device() {
+    if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) TakeOpenedDevice();
+    return mixer_.get();
+}
+
+void Audio::TakeOpenedDevice() {
+    mixer_ = opening_.get();
+    Engine::Get().update.RemoveAll(this);
+    const auto waiting = std::exchange(waitingLoops_, {});
+    if (!mixer_) {
+        Log("no sound device: the game is silent");
+        return;
+    }
+    for (const auto& [channel, loop] : waiting) {
+        Start(*mixer_, channel, loop.clip, true, loop.volume);
+        if (loop.paused) mixer_->SetPaused(channel, true);
+    }
+}
 
 int Audio::TimesPlayed(AudioClip clip) const {
     const auto found = files_.find(clip.name);
@@ -47,10 +73,40 @@ Audio::ClipFile& Audio::File(AudioClip clip) {
 }
 
 void Audio::Play(int channel, AudioClip clip, bool loop, float volume) {
-    ClipFile& file = File(clip);
-    ++file.timesPlayed;
-    if (mixer_ && !mixer_->Play(channel, file.path, file.seconds, loop, volume)) {
+    ++File(clip).timesPlayed;
+    if (Mixer* mixer = Device()) {
+        Start(*mixer, channel, clip, loop, volume);
+    } else if (opening_.valid()) {
+        waitingLoops_.erase(channel);
+        if (loop) waitingLoops_[channel] = {clip, volume};
+    }
+}
+
+void Audio::Start(Mixer& mixer, int channel, AudioClip clip, bool loop, float volume) {
+    const ClipFile& file = File(clip);
+    if (!mixer.Play(channel, file.path, file.seconds, loop, volume)) {
         ReportProblem(fmt::format("cannot decode the sound {}", clip.name));
+    }
+}
+
+void Audio::SetPaused(int channel, bool paused) {
+    if (Mixer* mixer = Device()) {
+        mixer->SetPaused(channel, paused);
+    } else if (const auto waiting = waitingLoops_.find(channel); waiting != waitingLoops_.end()) {
+        waiting->second.paused = paused;
+    }
+}
+
+void Audio::Stop(int channel) {
+    waitingLoops_.erase(channel);
+    if (Mixer* mixer = Device()) mixer->Stop(channel);
+}
+
+void Audio::SetVolume(int channel, float volume) {
+    if (Mixer* mixer = Device()) {
+        mixer->SetVolume(channel, volume);
+    } else if (const auto waiting = waitingLoops_.find(channel); waiting != waitingLoops_.end()) {
+        waiting->second.volume = volume;
     }
 }
 

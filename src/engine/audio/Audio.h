@@ -1,21 +1,31 @@
 #pragma once
 
+#include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/base/Object.h"
 
 namespace kolbrix {
 
 class Mixer;
 
 /// The engine service behind every `AudioSource`: it knows the clips' files and owns the sound device, if there is one.
-class Audio {
+/// Opening the device can take a tenth of a second or more, so it is opened beside the game, which does not wait for
+/// it: sounds begun before it is open are not heard, but loops begun then start on it once it is.
+class Audio : public Object {
 public:
+    using DeviceOpener = std::function<std::unique_ptr<Mixer>()>;
+
+    /// Opens the sound device, unless the engine is headless.
     Audio();
-    ~Audio();
+    /// Opens the device with `open`, or none when it is empty.
+    explicit Audio(DeviceOpener open);
+    ~Audio() override;
 
     /// In seconds. A clip that is missing or damaged is a problem, and has length 0.
     float Length(AudioClip clip) { return File(clip).seconds; }
@@ -30,13 +40,29 @@ private:
         float seconds = 0;
         int timesPlayed = 0;
     };
+    /// A loop asked for while the device was still opening.
+    struct WaitingLoop {
+        AudioClip clip;
+        float volume = 1;
+        bool paused = false;
+    };
 
     ClipFile& File(AudioClip clip);
     void Play(int channel, AudioClip clip, bool loop, float volume);
+    void SetPaused(int channel, bool paused);
+    void Stop(int channel);
+    void SetVolume(int channel, float volume);
     int TakeChannel();
     void ReturnChannel(int channel) { freeChannels_.push_back(channel); }
 
-    std::unique_ptr<Mixer> mixer_;  ///< Null in a silent game.
+    /// Null while the device is opening, and in a silent game.
+    Mixer* Device();
+    void TakeOpenedDevice();
+    void Start(Mixer& mixer, int channel, AudioClip clip, bool loop, float volume);
+
+    std::unique_ptr<Mixer> mixer_;
+    std::future<std::unique_ptr<Mixer>> opening_;
+    std::map<int, WaitingLoop> waitingLoops_;  ///< By channel.
     std::map<std::string, ClipFile, std::less<>> files_;
     std::vector<int> freeChannels_;
     int channelCount_ = 0;

@@ -4,7 +4,6 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
-#include "engine/audio/Mixer.h"
 
 namespace kolbrix {
 
@@ -18,7 +17,7 @@ void AudioSource::Play() {
     if (pausedAt_ && clip == started_) {
         endsAt_ += Time::RealNow() - *pausedAt_;
         pausedAt_.reset();
-        if (audio_.mixer_) audio_.mixer_->SetPaused(channel_, false);
+        audio_.SetPaused(channel_, false);
         return;
     }
     Stop();
@@ -33,13 +32,13 @@ void AudioSource::Play() {
 void AudioSource::Pause() {
     if (!IsPlaying()) return;
     pausedAt_ = Time::RealNow();
-    if (audio_.mixer_) audio_.mixer_->SetPaused(channel_, true);
+    audio_.SetPaused(channel_, true);
 }
 
 void AudioSource::Stop() {
     endsAt_ = 0;
     pausedAt_.reset();
-    if (audio_.mixer_) audio_.mixer_->Stop(channel_);
+    audio_.Stop(channel_);
 }
 
 bool AudioSource::IsPlaying() const {
@@ -49,7 +48,7 @@ bool AudioSource::IsPlaying() const {
 void AudioSource::SetVolume(float volume) {
     if (volume_ == Clamp01(volume)) return;
     volume_ = Clamp01(volume);
-    if (audio_.mixer_) audio_.mixer_->SetVolume(channel_, volume_);
+    audio_.SetVolume(channel_, volume_);
 }
 
 }  // namespace kolbrix
