@@ -42,6 +42,17 @@ TEST_F(DrawingTest, ShapesShareADrawCallOnlyWhereThatCannotChangeWhatIsOnTop) {
     EXPECT_NE(Fingerprint(), without) << "the gem went under the square";
 }
 
+// Sprites new to a frame are decoded before it is drawn for good: it looks as it will from then on.
+TEST_F(DrawingTest, AFrameOfNewSpritesIsWholeAtOnce) {
+    Add(Sprite::Load("Backdrops/Menu"), {0, 0}, 900);
+    for (int code = 1; code <= 12; ++code) {
+        Add(Sprite::Find(fmt::format("Face/Head{:03}", code)), {code * 100.0F - 650, -200}, 90);
+    }
+    const std::size_t first = Fingerprint();
+    EXPECT_EQ(Fingerprint(), first);
+    EXPECT_EQ(Service<Renderer>().LastDrawCalls(), 2);
+}
+
 TEST_F(DrawingTest, OnlyASolidBackdropSparesWhatLiesUnderIt) {
     Add(Sprite::White(), {0, 0}, 300);
     Image& backdrop = Add(Sprite::Load("Backdrops/Menu"), {0, 0}, 2000);
@@ -57,18 +68,23 @@ TEST_F(DrawingTest, APageThatFillsInTheMiddleOfAFrameSpoilsNothingDrawnBefore) {
     Add(Sprite::Load("IconCoin"), {-800, 400}, 192);
     const std::size_t alone = Fingerprint();
     // Far more than a page holds, and too faint to see.
+    float pixels = 0;
+    const auto addFaint = [&](Sprite sprite) {
+        if (!sprite) return;
+        Add(sprite, {0, 0}, 800).color.a = 0.001F;
+        const Vec2 size = sprite->source.pixelSize;
+        if (size.x * size.y <= 500'000) pixels += size.x * size.y;
+    };
     for (const char* kind :
          {"Free", "Players", "Legendary", "Team", "PowerUp", "Videos", "Goals1", "Goals2", "Goals3"}) {
-        for (const char* piece : {"Base", "Top"}) {
-            Add(Sprite::Load(fmt::format("ChestSprites/Chest{}{}", kind, piece)), {0, 0}, 800).color.a = 0.001F;
-        }
+        for (const char* piece : {"Base", "Top"})
+            addFaint(Sprite::Load(fmt::format("ChestSprites/Chest{}{}", kind, piece)));
     }
     for (const char* part : {"Hair", "Hat", "Head", "Beard"}) {
-        for (int code = 1; code <= 25; ++code)
-            Add(Sprite::Find(fmt::format("Face/{}{:03}", part, code)), {0, 0}, 800).color.a = 0.001F;
+        for (int code = 1; code <= 25; ++code) addFaint(Sprite::Find(fmt::format("Face/{}{:03}", part, code)));
     }
+    ASSERT_GT(pixels, 2048.0F * 2048) << "these fit on one page";
     EXPECT_EQ(Fingerprint(), alone);
-    EXPECT_GT(Service<Renderer>().LastDrawCalls(), 1) << "the page never filled";
     EXPECT_EQ(Fingerprint(), alone);
 }
 

@@ -152,6 +152,11 @@ void Painter::Send(const Batch& batch) {
     ++drawCalls;
 }
 
+void Painter::Discard() {
+    batchCount_ = 0;
+    points_.clear();
+}
+
 void Painter::Flush() {
     for (const Batch& batch : std::span(batches_).first(std::exchange(batchCount_, 0))) Send(batch);
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -54,6 +54,8 @@ public:
     void Begin(Vec2 targetSize);
     void SetClip(const std::optional<Rect>& pixels) { clip_ = pixels; }
     void Flush();
+    /// Forgets what is waiting to be drawn.
+    void Discard();
     int drawCalls = 0;
 
 private:

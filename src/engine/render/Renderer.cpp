@@ -114,6 +114,18 @@ Action Renderer::Preload(std::string pictureName) {
 }
 
 void Renderer::Paint(const std::vector<Placement>& placements, Vec2 targetSize) {
+    // A frame that shows sprites for the first time is drawn twice: once to find them all, so that they can be
+    // decoded side by side, and once with them.
+    sprites_->SetDeferring(true);
+    PaintOnce(placements, targetSize);
+    sprites_->SetDeferring(false);
+    if (!sprites_->HasDeferred()) return;
+    painter_->Discard();
+    sprites_->LoadDeferred();
+    PaintOnce(placements, targetSize);
+}
+
+void Renderer::PaintOnce(const std::vector<Placement>& placements, Vec2 targetSize) {
     SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
     SDL_RenderClear(renderer_);
     Painter& painter = *painter_;
@@ -139,7 +151,7 @@ void Renderer::Paint(const std::vector<Placement>& placements, Vec2 targetSize) 
             graphic->Draw(painter, placement.rect);
         }
     }
-    painter.Flush();
+    if (!sprites_->HasDeferred()) painter.Flush();
 }
 
 void Renderer::Draw(const std::vector<Placement>& placements) {

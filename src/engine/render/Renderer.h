@@ -42,6 +42,7 @@ public:
 
 private:
     void Paint(const std::vector<Placement>& placements, Vec2 targetSize);
+    void PaintOnce(const std::vector<Placement>& placements, Vec2 targetSize);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

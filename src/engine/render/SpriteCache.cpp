@@ -1,6 +1,7 @@
 #include "engine/render/SpriteCache.h"
 
 #include <fstream>
+#include <thread>
 
 #include <SDL_image.h>
 #include <fmt/core.h>
@@ -9,6 +10,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/base/SideBySide.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Surface.h"
@@ -29,10 +31,11 @@ float Area(Vec2 size) {
     return size.x * size.y;
 }
 
-Surface Read(const SpriteData& sprite) {
+// May run on any thread: it touches nothing but the file at `path`.
+Surface Read(const std::string& path, const SpriteData& sprite) {
     const PictureSource& source = sprite.source;
     std::vector<char> bytes(static_cast<std::size_t>(std::max(source.length, 0L)));
-    std::ifstream file(Resources::Locate(source.file).value_or(""), std::ios::binary);
+    std::ifstream file(path, std::ios::binary);
     file.seekg(source.offset).read(bytes.data(), source.length);
     Surface picture(file ? IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "QOI")
                          : nullptr);
@@ -63,6 +66,24 @@ Surface Framed(const SDL_Surface& picture, bool repeatEdge) {
     return framed;
 }
 
+/// What `SpriteCache::Keep` takes. On any thread.
+Surface Decode(const std::string& path, const SpriteData& sprite, std::size_t halvings, bool large) {
+    Surface picture = Read(path, sprite);
+    if (large) return picture;
+    for (std::size_t i = 0; i < halvings; ++i) picture = Halved(*picture);
+    return Framed(*picture, sprite.IsSliced() || sprite.source.opaque);
+}
+
+std::string PathOf(const SpriteData& sprite) {
+    return Resources::Locate(sprite.source.file).value_or("");
+}
+
+// The decoding threads would be slowed rather than sped by more than this, with the rasteriser's beside them.
+std::size_t DecodingThreads() {
+    constexpr unsigned kMost = 4;
+    return std::clamp(std::thread::hardware_concurrency() / 2, 1U, kMost);
+}
+
 }  // namespace
 
 struct SpriteCache::Packer {
@@ -86,11 +107,36 @@ TextureRegion SpriteCache::Locate(const SpriteData& sprite, float scale) {
     if (Area(sprite.source.pixelSize) > kLargestOnPage) return LocateLarge(sprite);
 
     if (const std::optional<Rect>& place = places_[&sprite].at(halvings)) return {&page_, *place};
-    Surface picture = Read(sprite);
-    for (std::size_t i = 0; i < halvings; ++i) picture = Halved(*picture);
-    const Rect place = Store(*Framed(*picture, sprite.IsSliced() || sprite.source.opaque));
-    places_[&sprite].at(halvings) = place;
-    return {&page_, place};
+    const Want want{&sprite, halvings};
+    if (deferring_) return Defer(want);
+    Keep(want, *Decode(PathOf(sprite), sprite, want.halvings, want.large));
+    return {&page_, *places_[&sprite].at(halvings)};
+}
+
+void SpriteCache::Keep(const Want& want, const SDL_Surface& pixels) {
+    if (want.large) {
+        ReleaseStalePictures(static_cast<float>(pixels.w * pixels.h));
+        const Texture texture = renderer_.CreateTexture(pixels.w, pixels.h);
+        Renderer::Fill(texture, 0, 0, pixels);
+        pictures_[want.sprite] = {texture, Engine::Get().clock.frame};
+    } else {
+        places_[want.sprite].at(want.halvings) = Store(pixels);
+    }
+}
+
+TextureRegion SpriteCache::Defer(const Want& want) {
+    if (std::ranges::find(deferred_, want) == deferred_.end()) deferred_.push_back(want);
+    return {&page_, {}};
+}
+
+void SpriteCache::LoadDeferred() {
+    const std::vector<Want> wanted = std::exchange(deferred_, {});
+    std::vector<std::string> paths;
+    for (const Want& want : wanted) paths.push_back(PathOf(*want.sprite));
+    MakeSideBySide(
+        wanted.size(), DecodingThreads(),
+        [&](std::size_t i) { return Decode(paths[i], *wanted[i].sprite, wanted[i].halvings, wanted[i].large); },
+        [&](std::size_t i, const Surface& pixels) { Keep(wanted[i], *pixels); });
 }
 
 Rect SpriteCache::Store(const SDL_Surface& framed) {
@@ -123,11 +169,9 @@ void SpriteCache::StartPage() {
 
 TextureRegion SpriteCache::LocateLarge(const SpriteData& sprite) {
     if (!pictures_.contains(&sprite)) {
-        ReleaseStalePictures(Area(sprite.source.pixelSize));
-        const Surface pixels = Read(sprite);
-        const Texture texture = renderer_.CreateTexture(pixels->w, pixels->h);
-        Renderer::Fill(texture, 0, 0, *pixels);
-        pictures_[&sprite].texture = texture;
+        const Want want{&sprite, 0, true};
+        if (deferring_) return Defer(want);
+        Keep(want, *Decode(PathOf(sprite), sprite, want.halvings, want.large));
     }
     Picture& picture = pictures_[&sprite];
     picture.lastDrawnInFrame = Engine::Get().clock.frame;
