@@ -1,11 +1,17 @@
 #include <random>
 
+#include <malloc.h>
+
 #include "app/CommandLine.h"
 #include "engine/MainLoop.h"
 #include "engine/storage/Preferences.h"
 
 int main(int argc, char** argv) {
     using namespace kolbrix;
+    // Pictures are decoded into large blocks that live for a moment. Without a fixed threshold the heap learns to keep
+    // such blocks, and the game's peak grows by some fifteen megabytes; with one, each is given back when freed.
+    constexpr int kLargestHeapBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
     const auto play = [](LaunchOptions& options) {
         std::random_device entropy;
         options.engine.seed = std::uniform_int_distribution<std::uint64_t>()(entropy);

@@ -32,7 +32,11 @@ Audio::Audio() : Audio(Engine::Get().options.headless ? DeviceOpener() : DeviceO
 Audio::Audio(DeviceOpener open) {
     if (!open) return;
     // Nothing else touches the sound device or its library until the opened device is taken, on the main thread.
-    opening_ = std::async(std::launch::async, std::move(open));
+    opening_ = std::async(std::launch::async, [open = std::move(open)] {
+        std::unique_ptr<Mixer> mixer = open();
+        Mixer::LeaveThread();
+        return mixer;
+    });
     Engine::Get().update.Add(this, [this] { Device(); });
 }
 

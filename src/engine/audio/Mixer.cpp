@@ -52,6 +52,10 @@ std::unique_ptr<Mixer> Mixer::Open() {
     return std::unique_ptr<Mixer>(new Mixer);
 }
 
+void Mixer::LeaveThread() {
+    SDL_TLSCleanup();
+}
+
 Mixer::Mixer() : loaded_(std::make_unique<Loaded>()) {}
 
 Mixer::~Mixer() {

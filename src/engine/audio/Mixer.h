@@ -11,6 +11,8 @@ class Mixer {
 public:
     /// Null when the machine has no usable sound device.
     static std::unique_ptr<Mixer> Open();
+    /// Frees what the sound library keeps for the calling thread, which must be about to end and not be the main one.
+    static void LeaveThread();
     ~Mixer();
 
     /// Replaces whatever the channel was playing. False when the file cannot be decoded.
