@@ -21,6 +21,8 @@ void ReadAsLeague(std::string_view body) {
     DecodeHtmlEntities(policy.PolicyBody);
     DecodeHtmlEntities(crypto::FromBase64(policy.PolicyContent).value_or(""));
     JsonView::Parse(JsonView::Parse(body)["Major"].Text()).Int();
+    const std::string guest = league::GuestIdIn(std::string(body));
+    Require(guest.size() <= 128 && guest.find_first_of("<{[\"") == std::string::npos, "a guest id is plain and short");
 }
 
 void ReadAsFanAccount(const JsonView& answer) {

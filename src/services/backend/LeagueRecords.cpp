@@ -1,5 +1,7 @@
 #include "services/backend/LeagueRecords.h"
 
+#include <algorithm>
+
 #include "engine/resources/Record.h"
 
 namespace kolbrix::league {
@@ -70,6 +72,16 @@ void PrivacyPolicyData::Fields(Record& record) {
     record("Major", Major);
     record("Minor", Minor);
     record("CreationDate", CreationDate);
+}
+
+std::string GuestIdIn(std::string answer) {
+    constexpr std::size_t kLongestId = 128;
+    std::erase(answer, '"');
+    answer.erase(answer.find_last_not_of("\r\n") + 1);
+    const auto isForeign = [](unsigned char c) { return c < ' ' || c == '<' || c == '{' || c == '['; };
+    const bool isId =
+        answer.size() <= kLongestId && answer != "Fail" && answer != "null" && std::ranges::none_of(answer, isForeign);
+    return isId ? answer : "";
 }
 
 }  // namespace kolbrix::league

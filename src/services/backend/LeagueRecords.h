@@ -132,5 +132,8 @@ struct GlobalConsentData {
     std::vector<std::string> RelatedConsents;
 };
 
+/// The id in the answer to a guest's registration. Empty when the answer is plainly something else, such as a web page.
+std::string GuestIdIn(std::string answer);
+
 }  // namespace league
 }  // namespace kolbrix

@@ -42,17 +42,6 @@ void ReadAnswer(const std::string& text, T& record) {
     if (JsonView::Parse(text).IsObject()) Record::Read(text, record);
 }
 
-/// The id in a registration answer. Empty when the answer is plainly something else, such as a web page.
-std::string GuestIdIn(std::string answer) {
-    constexpr std::size_t kLongestId = 128;
-    std::erase(answer, '"');
-    answer.erase(answer.find_last_not_of("\r\n") + 1);
-    const auto isForeign = [](unsigned char c) { return c < ' ' || c == '<' || c == '{' || c == '['; };
-    const bool isId =
-        answer.size() <= kLongestId && answer != "Fail" && answer != "null" && std::ranges::none_of(answer, isForeign);
-    return isId ? answer : "";
-}
-
 std::string OpenAppActionId() {
     return "APP_" + GetUserActionId() + "_OPEN_APP";
 }
@@ -219,7 +208,7 @@ void WebrequestManager::Get(std::string url, NamedTexts headers, bool& answered,
 void WebrequestManager::PostGuest(std::string json, bool& succeeded, Action then) {
     succeeded = false;
     const auto onAnswer = [this, &succeeded, then = std::move(then)](bool ok, const std::string& text) {
-        const std::string id = ok ? GuestIdIn(text) : "";
+        const std::string id = ok ? league::GuestIdIn(text) : "";
         if (id.empty()) {
             QXBOK = false;
             return;
