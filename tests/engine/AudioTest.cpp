@@ -69,8 +69,8 @@ TEST_F(AudioTest, TheMixerDecodesAndStreamsTheBakedClipsAndDoesWithoutADevice) {
     EXPECT_FALSE(mixer->Play(1, "no-such-file.ogg", 1, /*loop=*/false, 1));
 }
 
-// The device is opened beside the game: loops begun meanwhile are started on it, as they stand by then.
-TEST_F(AudioTest, LoopsBegunWhileTheDeviceOpensAreHeardOnceItIsOpen) {
+// The device is opened beside the game: sounds begun meanwhile are started on it, as they stand by then.
+TEST_F(AudioTest, SoundsBegunWhileTheDeviceOpensAreHeardOnceItIsOpen) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::promise<void> letOpen;
     engine->Provide<Audio>(std::make_unique<Audio>([opened = letOpen.get_future().share()] {
@@ -84,12 +84,13 @@ TEST_F(AudioTest, LoopsBegunWhileTheDeviceOpensAreHeardOnceItIsOpen) {
         source.Play();
         return source;
     };
+    begin({"tapButton"}, /*loop=*/false);
+    RunFor(1);  // that short one is over
     begin({"menuMusic"}).SetVolume(0.5F);
     begin({"tapButton"});
     begin({"tapButton"}).Pause();
     begin({"tapButton"}).Stop();
     begin({"countDownStart"}, /*loop=*/false);
-    RunFrames(2);
     letOpen.set_value();
     for (int frame = 0; frame < 500 && Mix_QuerySpec(nullptr, nullptr, nullptr) == 0; ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -98,7 +99,7 @@ TEST_F(AudioTest, LoopsBegunWhileTheDeviceOpensAreHeardOnceItIsOpen) {
     EXPECT_EQ(Mix_PlayingMusic(), 1);
     EXPECT_GT(Mix_VolumeMusic(-1), 0);
     EXPECT_LT(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);  // the volume it was given while waiting
-    EXPECT_EQ(Mix_Playing(-1), 2);                       // the paused one among them; the short clip is not heard late
+    EXPECT_EQ(Mix_Playing(-1), 3);                       // the loop, the paused loop and the three-second clip
     EXPECT_EQ(Mix_Paused(-1), 1);
 }
 

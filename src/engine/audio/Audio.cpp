@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include <chrono>
+#include <limits>
 #include <utility>
 
 #include <fmt/core.h>
@@ -10,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/Mixer.h"
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/resources/Resources.h"
 
 namespace kolbrix {
@@ -51,14 +53,15 @@ Mixer* Audio::Device() {
 void Audio::TakeOpenedDevice() {
     mixer_ = opening_.get();
     Engine::Get().update.RemoveAll(this);
-    const auto waiting = std::exchange(waitingLoops_, {});
+    const auto waiting = std::exchange(waiting_, {});
     if (!mixer_) {
         Log("no sound device: the game is silent");
         return;
     }
-    for (const auto& [channel, loop] : waiting) {
-        Start(*mixer_, channel, loop.clip, true, loop.volume);
-        if (loop.paused) mixer_->SetPaused(channel, true);
+    for (const auto& [channel, sound] : waiting) {
+        if (!sound.paused && sound.endsAt <= Time::RealNow()) continue;
+        Start(*mixer_, channel, sound.clip, sound.loop, sound.volume);
+        if (sound.paused) mixer_->SetPaused(channel, true);
     }
 }
 
@@ -81,8 +84,8 @@ void Audio::Play(int channel, AudioClip clip, bool loop, float volume) {
     if (Mixer* mixer = Device()) {
         Start(*mixer, channel, clip, loop, volume);
     } else if (opening_.valid()) {
-        waitingLoops_.erase(channel);
-        if (loop) waitingLoops_[channel] = {clip, volume};
+        const double endsAt = loop ? std::numeric_limits<double>::infinity() : Time::RealNow() + File(clip).seconds;
+        waiting_[channel] = {clip, loop, volume, false, endsAt};
     }
 }
 
@@ -96,20 +99,20 @@ void Audio::Start(Mixer& mixer, int channel, AudioClip clip, bool loop, float vo
 void Audio::SetPaused(int channel, bool paused) {
     if (Mixer* mixer = Device()) {
         mixer->SetPaused(channel, paused);
-    } else if (const auto waiting = waitingLoops_.find(channel); waiting != waitingLoops_.end()) {
+    } else if (const auto waiting = waiting_.find(channel); waiting != waiting_.end()) {
         waiting->second.paused = paused;
     }
 }
 
 void Audio::Stop(int channel) {
-    waitingLoops_.erase(channel);
+    waiting_.erase(channel);
     if (Mixer* mixer = Device()) mixer->Stop(channel);
 }
 
 void Audio::SetVolume(int channel, float volume) {
     if (Mixer* mixer = Device()) {
         mixer->SetVolume(channel, volume);
-    } else if (const auto waiting = waitingLoops_.find(channel); waiting != waitingLoops_.end()) {
+    } else if (const auto waiting = waiting_.find(channel); waiting != waiting_.end()) {
         waiting->second.volume = volume;
     }
 }

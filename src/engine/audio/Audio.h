@@ -16,7 +16,7 @@ class Mixer;
 
 /// The engine service behind every `AudioSource`: it knows the clips' files and owns the sound device, if there is one.
 /// Opening the device can take a tenth of a second or more, so it is opened beside the game, which does not wait for
-/// it: sounds begun before it is open are not heard, but loops begun then start on it once it is.
+/// it: sounds begun before it is open start on it once it is, from their beginning, unless they would be over by then.
 class Audio : public Object {
 public:
     using DeviceOpener = std::function<std::unique_ptr<Mixer>()>;
@@ -40,11 +40,13 @@ private:
         float seconds = 0;
         int timesPlayed = 0;
     };
-    /// A loop asked for while the device was still opening.
-    struct WaitingLoop {
+    /// A sound asked for while the device was still opening.
+    struct Waiting {
         AudioClip clip;
+        bool loop = false;
         float volume = 1;
         bool paused = false;
+        double endsAt = 0;  ///< On the real-time clock.
     };
 
     ClipFile& File(AudioClip clip);
@@ -62,7 +64,7 @@ private:
 
     std::unique_ptr<Mixer> mixer_;
     std::future<std::unique_ptr<Mixer>> opening_;
-    std::map<int, WaitingLoop> waitingLoops_;  ///< By channel.
+    std::map<int, Waiting> waiting_;  ///< By channel.
     std::map<std::string, ClipFile, std::less<>> files_;
     std::vector<int> freeChannels_;
     int channelCount_ = 0;
