@@ -1,6 +1,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <future>
+#include <memory>
 #include <thread>
 
 #include <SDL_mixer.h>
@@ -69,38 +70,58 @@ TEST_F(AudioTest, TheMixerDecodesAndStreamsTheBakedClipsAndDoesWithoutADevice) {
     EXPECT_FALSE(mixer->Play(1, "no-such-file.ogg", 1, /*loop=*/false, 1));
 }
 
-// The device is opened beside the game: sounds begun meanwhile are started on it, as they stand by then.
+// The device is opened beside the game: sounds begun meanwhile start on it in the order they were begun, as they stand
+// by then, unless they would be over.
 TEST_F(AudioTest, SoundsBegunWhileTheDeviceOpensAreHeardOnceItIsOpen) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::promise<void> letOpen;
-    engine->Provide<Audio>(std::make_unique<Audio>([opened = letOpen.get_future().share()] {
-        opened.wait();
-        return Mixer::Open();
+    const auto opened = std::make_shared<std::promise<void>>();
+    engine->Provide<Audio>(std::make_unique<Audio>([letOpen = letOpen.get_future().share(), opened] {
+        letOpen.wait();
+        std::unique_ptr<Mixer> mixer = Mixer::Open();
+        opened->set_value();
+        return mixer;
     }));
-    const auto begin = [&](AudioClip clip, bool loop = true) -> AudioSource& {
-        auto& source = scene->Add<AudioSource>();
-        source.clip = clip;
-        source.loop = loop;
-        source.Play();
-        return source;
+    const auto source = [&](AudioClip clip, bool loop) -> AudioSource& {
+        auto& made = scene->Add<AudioSource>();
+        made.clip = clip;
+        made.loop = loop;
+        return made;
     };
-    begin({"tapButton"}, /*loop=*/false);
+    AudioSource& lowerMusic = source({"gameMusic"}, true);
+    AudioSource& higherMusic = source({"menuMusic"}, true);
+    higherMusic.Play();
+    lowerMusic.Play();  // the later, which takes the one stream
+    lowerMusic.SetVolume(0.5F);
+    AudioSource& resumed = source(kThreeSeconds, false);
+    resumed.Play();
+    source({"tapButton"}, false).Play();
     RunFor(1);  // that short one is over
-    begin({"menuMusic"}).SetVolume(0.5F);
-    begin({"tapButton"});
-    begin({"tapButton"}).Pause();
-    begin({"tapButton"}).Stop();
-    begin({"countDownStart"}, /*loop=*/false);
+    resumed.Pause();
+    RunFor(5);
+    resumed.Play();
+    source(kThreeSeconds, false).Play();
+    source({"tapButton"}, true).Play();
+    AudioSource& paused = source({"tapButton"}, true);
+    paused.Play();
+    paused.Pause();
+    AudioSource& stopped = source({"tapButton"}, true);
+    stopped.Play();
+    stopped.Stop();
+
     letOpen.set_value();
-    for (int frame = 0; frame < 500 && Mix_QuerySpec(nullptr, nullptr, nullptr) == 0; ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    opened->get_future().wait();
+    for (int frame = 0; frame < 2000 && Mix_PlayingMusic() == 0; ++frame) {
         RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_EQ(Mix_PlayingMusic(), 1);
     EXPECT_GT(Mix_VolumeMusic(-1), 0);
     EXPECT_LT(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);  // the volume it was given while waiting
-    EXPECT_EQ(Mix_Playing(-1), 3);                       // the loop, the paused loop and the three-second clip
+    EXPECT_EQ(Mix_Playing(-1), 4);                       // both three-second clips, the loop and the paused loop
     EXPECT_EQ(Mix_Paused(-1), 1);
+    lowerMusic.Stop();
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include <fmt/core.h>
 
 #include "engine/render/Renderer.h"
+#include "engine/resources/Record.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "support/EngineTest.h"
 
@@ -64,10 +67,11 @@ TEST_F(DrawingTest, OnlyASolidBackdropSparesWhatLiesUnderIt) {
     }
 }
 
-TEST_F(DrawingTest, APageThatFillsInTheMiddleOfAFrameSpoilsNothingDrawnBefore) {
+// Sprites far too many for a page, each too faint to see: first more than the page a screen starts with holds, then
+// every sprite there is, which is more than even the largest page holds, so that it fills while the frame is drawn.
+TEST_F(DrawingTest, APageThatFillsSpoilsNothingDrawnBefore) {
     Add(Sprite::Load("IconCoin"), {-800, 400}, 192);
     const std::size_t alone = Fingerprint();
-    // Far more than a page holds, and too faint to see.
     float pixels = 0;
     const auto addFaint = [&](Sprite sprite) {
         if (!sprite) return;
@@ -85,6 +89,18 @@ TEST_F(DrawingTest, APageThatFillsInTheMiddleOfAFrameSpoilsNothingDrawnBefore) {
     }
     ASSERT_GT(pixels, 2048.0F * 2048) << "these fit on one page";
     EXPECT_EQ(Fingerprint(), alone);
+
+    struct Baked {
+        void Fields(Record& record) { record("pixels", pixels); }
+        std::vector<float> pixels;
+    };
+    std::map<std::string, Baked> everything;
+    Record::Read(Resources::TryRead("sprites.json").value_or(""), everything);
+    for (const auto& [name, baked] : everything) {
+        if (name.find('@') == std::string::npos) addFaint(Sprite::Find(name));
+    }
+    EXPECT_EQ(Fingerprint(), alone);
+    EXPECT_GT(Service<Renderer>().LastDrawCalls(), 1) << "the page never filled while the frame was drawn";
     EXPECT_EQ(Fingerprint(), alone);
 }
 

@@ -1,8 +1,10 @@
 #include "engine/audio/Audio.h"
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 #define OV_EXCLUDE_STATIC_CALLBACKS
@@ -53,15 +55,18 @@ Mixer* Audio::Device() {
 void Audio::TakeOpenedDevice() {
     mixer_ = opening_.get();
     Engine::Get().update.RemoveAll(this);
-    const auto waiting = std::exchange(waiting_, {});
     if (!mixer_) {
         Log("no sound device: the game is silent");
+        waiting_.clear();
         return;
     }
+    std::vector<std::pair<int, Waiting>> waiting(waiting_.begin(), waiting_.end());
+    waiting_.clear();
+    std::ranges::sort(waiting, {}, [](const auto& entry) { return entry.second.order; });
     for (const auto& [channel, sound] : waiting) {
-        if (!sound.paused && sound.endsAt <= Time::RealNow()) continue;
+        if (!sound.pausedAt && sound.endsAt <= Time::RealNow()) continue;
         Start(*mixer_, channel, sound.clip, sound.loop, sound.volume);
-        if (sound.paused) mixer_->SetPaused(channel, true);
+        if (sound.pausedAt) mixer_->SetPaused(channel, true);
     }
 }
 
@@ -85,7 +90,7 @@ void Audio::Play(int channel, AudioClip clip, bool loop, float volume) {
         Start(*mixer, channel, clip, loop, volume);
     } else if (opening_.valid()) {
         const double endsAt = loop ? std::numeric_limits<double>::infinity() : Time::RealNow() + File(clip).seconds;
-        waiting_[channel] = {clip, loop, volume, false, endsAt};
+        waiting_[channel] = {.clip = clip, .loop = loop, .volume = volume, .endsAt = endsAt, .order = begun_++};
     }
 }
 
@@ -100,7 +105,10 @@ void Audio::SetPaused(int channel, bool paused) {
     if (Mixer* mixer = Device()) {
         mixer->SetPaused(channel, paused);
     } else if (const auto waiting = waiting_.find(channel); waiting != waiting_.end()) {
-        waiting->second.paused = paused;
+        // As the source itself counts it: a pause puts off the end by its length.
+        Waiting& sound = waiting->second;
+        if (paused && !sound.pausedAt) sound.pausedAt = Time::RealNow();
+        if (!paused && sound.pausedAt) sound.endsAt += Time::RealNow() - *std::exchange(sound.pausedAt, std::nullopt);
     }
 }
 

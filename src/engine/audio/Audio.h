@@ -4,6 +4,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,13 +41,15 @@ private:
         float seconds = 0;
         int timesPlayed = 0;
     };
-    /// A sound asked for while the device was still opening.
+    /// A sound asked for while the device was still opening. Times are on the real-time clock.
     struct Waiting {
         AudioClip clip;
         bool loop = false;
         float volume = 1;
-        bool paused = false;
-        double endsAt = 0;  ///< On the real-time clock.
+        double endsAt = 0;
+        std::optional<double> pausedAt;
+        /// Sounds start on the device in the order they were begun, so that the latest long one takes the stream.
+        long order = 0;
     };
 
     ClipFile& File(AudioClip clip);
@@ -65,6 +68,7 @@ private:
     std::unique_ptr<Mixer> mixer_;
     std::future<std::unique_ptr<Mixer>> opening_;
     std::map<int, Waiting> waiting_;  ///< By channel.
+    long begun_ = 0;
     std::map<std::string, ClipFile, std::less<>> files_;
     std::vector<int> freeChannels_;
     int channelCount_ = 0;

@@ -114,15 +114,18 @@ Action Renderer::Preload(std::string pictureName) {
 }
 
 void Renderer::Paint(const std::vector<Placement>& placements, Vec2 targetSize) {
-    // A frame that shows sprites for the first time is drawn twice: once to find them all, so that they can be
-    // decoded side by side, and once with them.
-    sprites_->SetDeferring(true);
-    PaintOnce(placements, targetSize);
+    // A frame that shows sprites for the first time is drawn more than once: first to find them all, so that they can
+    // be decoded side by side, then with them. When they fill the page, it starts afresh and loses those it held, which
+    // the next round finds again; the last round decodes what is still missing as it goes.
+    constexpr int kDeferringRounds = 3;
+    for (int round = 0;; ++round) {
+        sprites_->SetDeferring(round < kDeferringRounds);
+        PaintOnce(placements, targetSize);
+        if (!sprites_->HasDeferred()) break;
+        painter_->Discard();
+        sprites_->LoadDeferred();
+    }
     sprites_->SetDeferring(false);
-    if (!sprites_->HasDeferred()) return;
-    painter_->Discard();
-    sprites_->LoadDeferred();
-    PaintOnce(placements, targetSize);
 }
 
 void Renderer::PaintOnce(const std::vector<Placement>& placements, Vec2 targetSize) {
