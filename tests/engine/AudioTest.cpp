@@ -120,6 +120,10 @@ TEST_F(AudioTest, SoundsBegunWhileTheDeviceOpensAreHeardOnceItIsOpen) {
     EXPECT_LT(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);  // the volume it was given while waiting
     EXPECT_EQ(Mix_Playing(-1), 4);                       // both three-second clips, the loop and the paused loop
     EXPECT_EQ(Mix_Paused(-1), 1);
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+        if (Mix_Paused(channel) == 0) continue;
+        EXPECT_GT(Mix_Volume(channel, -1), 0) << "it would go on unheard";
+    }
     lowerMusic.Stop();
     EXPECT_EQ(Mix_PlayingMusic(), 0);
 }

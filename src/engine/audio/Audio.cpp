@@ -65,8 +65,11 @@ void Audio::TakeOpenedDevice() {
     std::ranges::sort(waiting, {}, [](const auto& entry) { return entry.second.order; });
     for (const auto& [channel, sound] : waiting) {
         if (!sound.pausedAt && sound.endsAt <= Time::RealNow()) continue;
-        Start(*mixer_, channel, sound.clip, sound.loop, sound.volume);
-        if (sound.pausedAt) mixer_->SetPaused(channel, true);
+        // A paused one starts silent, so that nothing of it is heard before the pause takes hold.
+        Start(*mixer_, channel, sound.clip, sound.loop, sound.pausedAt ? 0 : sound.volume);
+        if (!sound.pausedAt) continue;
+        mixer_->SetPaused(channel, true);
+        mixer_->SetVolume(channel, sound.volume);
     }
 }
 
