@@ -60,16 +60,13 @@ void Audio::TakeOpenedDevice() {
         waiting_.clear();
         return;
     }
-    std::vector<std::pair<int, Waiting>> waiting(waiting_.begin(), waiting_.end());
-    waiting_.clear();
-    std::ranges::sort(waiting, {}, [](const auto& entry) { return entry.second.order; });
-    for (const auto& [channel, sound] : waiting) {
+    for (const Waiting& sound : std::exchange(waiting_, {})) {
         if (!sound.pausedAt && sound.endsAt <= Time::RealNow()) continue;
         // A paused one starts silent, so that nothing of it is heard before the pause takes hold.
-        Start(*mixer_, channel, sound.clip, sound.loop, sound.pausedAt ? 0 : sound.volume);
+        Start(*mixer_, sound.channel, sound.clip, sound.loop, sound.pausedAt ? 0 : sound.volume);
         if (!sound.pausedAt) continue;
-        mixer_->SetPaused(channel, true);
-        mixer_->SetVolume(channel, sound.volume);
+        mixer_->SetPaused(sound.channel, true);
+        mixer_->SetVolume(sound.channel, sound.volume);
     }
 }
 
@@ -93,7 +90,8 @@ void Audio::Play(int channel, AudioClip clip, bool loop, float volume) {
         Start(*mixer, channel, clip, loop, volume);
     } else if (opening_.valid()) {
         const double endsAt = loop ? std::numeric_limits<double>::infinity() : Time::RealNow() + File(clip).seconds;
-        waiting_[channel] = {.clip = clip, .loop = loop, .volume = volume, .endsAt = endsAt, .order = begun_++};
+        ForgetWaiting(channel);
+        waiting_.push_back({.channel = channel, .clip = clip, .loop = loop, .volume = volume, .endsAt = endsAt});
     }
 }
 
@@ -107,25 +105,34 @@ void Audio::Start(Mixer& mixer, int channel, AudioClip clip, bool loop, float vo
 void Audio::SetPaused(int channel, bool paused) {
     if (Mixer* mixer = Device()) {
         mixer->SetPaused(channel, paused);
-    } else if (const auto waiting = waiting_.find(channel); waiting != waiting_.end()) {
+    } else if (Waiting* sound = WaitingOn(channel)) {
         // As the source itself counts it: a pause puts off the end by its length.
-        Waiting& sound = waiting->second;
-        if (paused && !sound.pausedAt) sound.pausedAt = Time::RealNow();
-        if (!paused && sound.pausedAt) sound.endsAt += Time::RealNow() - *std::exchange(sound.pausedAt, std::nullopt);
+        if (paused && !sound->pausedAt) sound->pausedAt = Time::RealNow();
+        if (!paused && sound->pausedAt)
+            sound->endsAt += Time::RealNow() - *std::exchange(sound->pausedAt, std::nullopt);
     }
 }
 
+void Audio::ForgetWaiting(int channel) {
+    std::erase_if(waiting_, [channel](const Waiting& sound) { return sound.channel == channel; });
+}
+
 void Audio::Stop(int channel) {
-    waiting_.erase(channel);
+    ForgetWaiting(channel);
     if (Mixer* mixer = Device()) mixer->Stop(channel);
 }
 
 void Audio::SetVolume(int channel, float volume) {
     if (Mixer* mixer = Device()) {
         mixer->SetVolume(channel, volume);
-    } else if (const auto waiting = waiting_.find(channel); waiting != waiting_.end()) {
-        waiting->second.volume = volume;
+    } else if (Waiting* sound = WaitingOn(channel)) {
+        sound->volume = volume;
     }
+}
+
+Audio::Waiting* Audio::WaitingOn(int channel) {
+    const auto found = std::ranges::find(waiting_, channel, &Waiting::channel);
+    return found == waiting_.end() ? nullptr : &*found;
 }
 
 int Audio::TakeChannel() {

@@ -43,13 +43,12 @@ private:
     };
     /// A sound asked for while the device was still opening. Times are on the real-time clock.
     struct Waiting {
+        int channel = 0;
         AudioClip clip;
         bool loop = false;
         float volume = 1;
         double endsAt = 0;
         std::optional<double> pausedAt;
-        /// Sounds start on the device in the order they were begun, so that the latest long one takes the stream.
-        long order = 0;
     };
 
     ClipFile& File(AudioClip clip);
@@ -64,11 +63,13 @@ private:
     Mixer* Device();
     void TakeOpenedDevice();
     void Start(Mixer& mixer, int channel, AudioClip clip, bool loop, float volume);
+    Waiting* WaitingOn(int channel);
+    void ForgetWaiting(int channel);
 
     std::unique_ptr<Mixer> mixer_;
     std::future<std::unique_ptr<Mixer>> opening_;
-    std::map<int, Waiting> waiting_;  ///< By channel.
-    long begun_ = 0;
+    /// In the order they were begun, which is the order they start in, so that the latest long one takes the stream.
+    std::vector<Waiting> waiting_;
     std::map<std::string, ClipFile, std::less<>> files_;
     std::vector<int> freeChannels_;
     int channelCount_ = 0;
