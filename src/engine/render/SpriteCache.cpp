@@ -109,8 +109,12 @@ TextureRegion SpriteCache::Locate(const SpriteData& sprite, float scale) {
     if (const std::optional<Rect>& place = places_[&sprite].at(halvings)) return {&page_, *place};
     const Want want{&sprite, halvings};
     if (deferring_) return Defer(want);
-    Keep(want, *Decode(PathOf(sprite), sprite, want.halvings, want.large));
+    LoadNow(want);
     return {&page_, *places_[&sprite].at(halvings)};
+}
+
+void SpriteCache::LoadNow(const Want& want) {
+    Keep(want, *Decode(PathOf(*want.sprite), *want.sprite, want.halvings, want.large));
 }
 
 void SpriteCache::Keep(const Want& want, const SDL_Surface& pixels) {
@@ -171,7 +175,7 @@ TextureRegion SpriteCache::LocateLarge(const SpriteData& sprite) {
     if (!pictures_.contains(&sprite)) {
         const Want want{&sprite, 0, true};
         if (deferring_) return Defer(want);
-        Keep(want, *Decode(PathOf(sprite), sprite, want.halvings, want.large));
+        LoadNow(want);
     }
     Picture& picture = pictures_[&sprite];
     picture.lastDrawnInFrame = Engine::Get().clock.frame;

@@ -56,6 +56,7 @@ private:
 
     TextureRegion LocateLarge(const SpriteData& sprite);
     TextureRegion Defer(const Want& want);
+    void LoadNow(const Want& want);
     /// Keeps its decoded pixels: framed on the page, or in a texture of their own.
     void Keep(const Want& want, const SDL_Surface& pixels);
     void ReleaseStalePictures(float pixelsWanted);
