@@ -85,10 +85,10 @@ TEST_F(DailyRewardsJourney, EachVideoPaysTheNextGiftUntilTheTrackEndsAndMidnight
     Tap("panelGifts/videoButton");
     EXPECT_EQ(Toast(), Tr("Label_WaitTime"));
 
-    game->SetClock(DateTime::Now().AddDays(-2));
+    game->SetClock(DateTime::Now().AddDays(-1));
     Wait(1);
     EXPECT_FALSE(Gifts().HasVideos()) << "the clock went back";
-    game->SetClock(DateTime::Now().AddDays(2));
+    game->SetClock(DateTime::Now().AddDays(1));
     CrossMidnight();
     EXPECT_EQ(CountOf("unlockedIcon"), 0);
     Watch("panelGifts/videoButton");

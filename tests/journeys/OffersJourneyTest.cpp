@@ -247,15 +247,18 @@ TEST_F(OffersJourneyTest, ACardLeftDuringItsPopInComesBackWhole) {
 }
 
 TEST_F(OffersJourneyTest, ClosesWithItsLastOfferAndThenStaysClosed) {
-    Relaunch([] {
+    // The legendary offer comes back every day, so it is bought on the day of each look.
+    const auto legendaryBoughtOn = [](DateTime day) { Profile().nextLegendaryOffer = day.NextMidnight(); };
+    Relaunch([&] {
         PlayerManager& profile = Profile();
         profile.GenerateWelcomeOffer();
         profile.characterOfferBought = true;
-        profile.nextLegendaryOffer = DateTime::Now().AddSeconds(999 * kHour);
+        legendaryBoughtOn(DateTime::Now());
         profile.playerTeamOffer = 0;
     });
     Open();
     EXPECT_THAT(Tabs(), ElementsAre("Welcome"));
+    legendaryBoughtOn(DateTime::Now().AddSeconds(100 * kHour));
     Skip(100 * kHour);
     Open();
     EXPECT_FALSE(IsShown("PanelOffers"));

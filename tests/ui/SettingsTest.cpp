@@ -3,6 +3,7 @@
 #include "engine/text/Localization.h"
 #include "platform/Platform.h"
 #include "platform/standins/StandIns.h"
+#include "services/account/SaveSync.h"
 #include "services/account/Services.h"
 #include "services/analytics/PersistentDataObject.h"
 #include "services/backend/WebrequestManager.h"
@@ -77,6 +78,44 @@ TEST_F(SettingsTest, AfterASignOnItOffersToSignOutAndKeepsConsentsWithTheAccount
     OpenSettings();
     EXPECT_EQ(ConsentRows(), "On Off On Off ");
     Shot("settings-signed-in");
+}
+
+// Each tap that leaves things as they were says why, and the box goes at its button.
+TEST_F(SettingsTest, ASignInWithNoPageAndASignOutBeforeTheServerHasTheSaveEachSayWhyNothingHappened) {
+    const auto expectMessage = [this](const char* text, const std::string& shot) {
+        ASSERT_TRUE(WaitFor("PanelCustomMessage/dialog", 3)) << text;
+        EXPECT_EQ(TextOf("PanelCustomMessage/message"), Tr(text));
+        Shot(shot);
+        Tap("PanelCustomMessage/okButton");
+        Wait(0.5);
+        EXPECT_FALSE(IsShown("PanelCustomMessage/dialog"));
+    };
+    LaunchHome();
+    Services::instance->urlSSO.clear();
+    OpenSettings();
+    Tap("iniciarSesionButton");
+    expectMessage("SignInUnavailableText", "sign-in-no-page");
+    EXPECT_FALSE(IsShown("SignOnSheet"));
+
+    LaunchHome();
+    OpenSettings();
+    Tap("iniciarSesionButton");
+    Tap("SignOnSheet/signIn");
+    ASSERT_TRUE(WaitFor("panelRegalo"));
+    LaunchHome();
+    Platform::Get().standIns.http.conduct = [](const HttpRequest& request) {
+        const bool isUpload = request.url.find("game-data") != std::string::npos;
+        return Conduct{isUpload ? Conduct::Fails : Conduct::Works};
+    };
+    Profile().SetGold(Profile().gold() + 1);
+    Profile().Save();
+    Wait(1);
+    ASSERT_TRUE(SaveSync::IsUnconfirmed());
+    OpenSettings();
+    Tap("cerrarSesionButton");
+    expectMessage("SignOutWaitText", "sign-out-refused");
+    EXPECT_FALSE(game->engine.quitRequested);
+    EXPECT_TRUE(Services::instance->registrado);
 }
 
 TEST_F(SettingsTest, AConsentListLongerThanTheRowsIsCutShortAndNothingIsSentBack) {

@@ -9,6 +9,7 @@
 #include "core/data/Content.h"
 #include "core/profile/ChestManager.h"
 #include "core/profile/Managers.h"
+#include "core/util/DueDates.h"
 #include "engine/base/Log.h"
 #include "services/account/Services.h"
 #include "services/analytics/Report.h"
@@ -48,9 +49,21 @@ void PlayerManager::OnEnable() {
 // At midnight, whatever is on screen: what is done after it counts for the new day, and what shows these sees it.
 void PlayerManager::RenewDailyItems() {
     if (!IsReady()) return;
+    DueWhatLiesBeyondReach();
     giftsManager->RefreshIfDue();
     questsManager->RefreshIfDue();
     goalsChestManager->RefreshIfDue();
+}
+
+void PlayerManager::DueWhatLiesBeyondReach() {
+    const RenewalPeriod daily = RenewalPeriod::Daily();
+    DueIfBeyondReach(giftsManager->nextGiftsRefresh, daily);
+    DueIfBeyondReach(questsManager->nextQuestsRefresh, daily);
+    DueIfBeyondReach(accesoryManager->nextAccesoriesRefresh, daily);
+    DueIfBeyondReach(eventManager->nextTickets, daily);
+    // An open track keeps its date far out of the way on purpose.
+    if (!goalsChestManager->isGoalsChestActive) DueIfBeyondReach(goalsChestManager->nextGoalsRefresh, daily);
+    DueTimersBeyondReach();
 }
 
 void PlayerManager::Start() {

@@ -4,6 +4,7 @@
 #include "core/data/OfferData.h"
 #include "core/profile/CardsManager.h"
 #include "core/profile/PlayerManager.h"
+#include "core/util/DueDates.h"
 #include "engine/base/Random.h"
 #include "services/notifications/Reminders.h"
 
@@ -31,6 +32,22 @@ void PlayerManager::GenerateDateData() {
     endCharacterOffer = EndOfNewCharacterOffer();
     startWeekendOffer = FridayOfTheWeek(now);
     endWeekendOffer = startWeekendOffer.AddSeconds(offers.offerWeekend.seconds);
+}
+
+void PlayerManager::DueTimersBeyondReach() {
+    constexpr double kHourSeconds = 3600;
+    const OfferData& offers = *GameInfo().offerData;
+    const RenewalPeriod daily = RenewalPeriod::Daily();
+    for (DateTime* nextVideo : {&nextPowerUpChest, &nextPlayersChest, &nextLegendaryChest, &nextTeamChest}) {
+        DueIfBeyondReach(*nextVideo, daily);
+    }
+    DueIfBeyondReach(nextLegendaryOffer, daily);
+    DueIfBeyondReach(nextFreeChestReload, RenewalPeriod::Lasting(kFreeChestHours * kHourSeconds));
+    DueIfBeyondReach(nextTeamChestReload, RenewalPeriod::Lasting(kTeamChestHours * kHourSeconds));
+    // An offer that is due has ended.
+    DueIfBeyondReach(endExpressOffer, RenewalPeriod::Lasting(offers.offerExpress.seconds));
+    DueIfBeyondReach(endWelcomeOffer, RenewalPeriod::Lasting(offers.offerWelcome.seconds));
+    DueIfBeyondReach(endCharacterOffer, RenewalPeriod::Lasting(offers.offerCharacters.front().seconds));
 }
 
 void PlayerManager::ActivateFreeChestTimer() {

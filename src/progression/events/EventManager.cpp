@@ -7,6 +7,7 @@
 #include "core/data/GameInfoManager.h"
 #include "core/data/KolbrixData.h"
 #include "core/profile/PlayerManager.h"
+#include "core/util/DueDates.h"
 #include "core/util/PrefsHelper.h"
 #include "core/util/VossbergUtils.h"
 #include "engine/ui/Text.h"
@@ -35,6 +36,13 @@ DateTime EndOfPresentRun(const EventData& events) {
     return PresentWeek(active.Start().value()).AddDays(active.eventLengthDays);
 }
 
+/// A run lasts its event's length, and a weekly one no more than its week.
+RenewalPeriod RunLength(const EventData& events) {
+    constexpr double kDaySeconds = 24 * 3600;
+    const double days = events.activeEvent ? events.activeEvent->eventLengthDays : 0;
+    return RenewalPeriod::Lasting(std::max(kWeekSeconds, days * kDaySeconds));
+}
+
 std::string LeftRunKey(DateTime end) {
     return "EVENT_PROGRESS_" + end.Format(kIsoDateTime);
 }
@@ -46,8 +54,12 @@ void EventManager::OnEnable() {
     Listen(EventsManager::OnUpdate, &EventManager::OnUpdate);
 }
 
+bool EventManager::IsRunOver() const {
+    return endEventDate < DateTime::Now() || IsBeyondReach(endEventDate, RunLength(*GameInfo().eventData));
+}
+
 void EventManager::OnUpdate() {
-    if (!Profile().IsReady() || endEventDate >= DateTime::Now()) return;
+    if (!Profile().IsReady() || !IsRunOver()) return;
     // A dated event that has just ended must make way, or its run would start again on every frame.
     GameInfo().eventData->SetActiveEvent();
     RefreshIfDue();
@@ -108,7 +120,7 @@ void EventManager::RefreshIfDue() {
     const EventData& events = *GameInfo().eventData;
     if (!events.activeEvent) return;
     const bool displaced = !IsWeekly(*events.activeEvent) && endEventDate != events.GetEventEndDate();
-    if (!displaced && endEventDate >= DateTime::Now()) return;
+    if (!displaced && !IsRunOver()) return;
     // A weekly run shorter than its week is over until the next week begins; starting it again would only refill
     // the tickets and save on every frame.
     if (endEventDate == EndOfPresentRun(events)) return;

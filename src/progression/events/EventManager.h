@@ -77,6 +77,8 @@ protected:
     void OnEnable() override;
 
 private:
+    /// Its end has passed, or lies further ahead than a clock that reads now could have put it.
+    bool IsRunOver() const;
     void OnUpdate();
     void MoveToPresentWeek(DateTime firstWeek);
 };

@@ -9,6 +9,7 @@
 #include "engine/net/Url.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/Localization.h"
 #include "platform/Analytics.h"
 #include "platform/Platform.h"
 #include "services/account/SaveSync.h"
@@ -17,6 +18,7 @@
 #include "services/backend/QXBConstants.h"
 #include "services/backend/WebrequestManager.h"
 #include "ui/menu/MenuDirector.h"
+#include "ui/panels/PanelCustomMessage.h"
 
 namespace kolbrix {
 namespace {
@@ -45,6 +47,11 @@ void ReportAttribution(const std::string& name, const EventParams& params) {
 
 std::string StoredGuestId() {
     return PrefsHelper::GetString(WebrequestManager::kGuestIdKey, "");
+}
+
+// A tap that changes nothing would otherwise leave the player guessing.
+void TellWhyNothingHappened(const char* textKey, const char* titleKey) {
+    PanelCustomMessage::ShowMsg(Tr(textKey), Tr(titleKey), Tr("Button_Accept"));
 }
 
 }  // namespace
@@ -185,6 +192,7 @@ bool Services::LoginCB(const JsonView& answer, bool afterSignOn) {
 void Services::NoRegistrado() {
     if (urlSSO.empty()) {
         Log("There is no sign-on page to open");
+        TellWhyNothingHappened("SignInUnavailableText", "SignInUnavailableTitle");
         return;
     }
     LaunchSSO.Cast(urlSSO);
@@ -239,6 +247,7 @@ Routine Services::SignOut() {
     // Signing out wipes the local save, so progress that the server has not taken would be gone for good.
     if (SaveSync::IsUnconfirmed() && !SaveSync::LocalSave().empty()) {
         Log("The last save has not reached the fan account; the sign-out waits for another try");
+        TellWhyNothingHappened("SignOutWaitText", "SignOutWaitTitle");
         co_return;
     }
 

@@ -74,9 +74,11 @@ TEST_F(SaveTest, AFullProfileSurvivesARelaunchUnchanged) {
     // No field keeps its default or shares a neighbour's value, so one that is dropped or crossed shows.
     Json record = Live();
     int number = 0;
+    // Each date within reach of the clock, which takes one further ahead as left by a clock that went back.
+    const DateTime soon = DateTime::Now().AddHours(1);
     for (auto& [key, value] : record.items()) {
         if (value.is_string() && value.get<std::string>().find(" - ") != std::string::npos) {
-            value = DateTime(2027, 3, 5).AddSeconds(++number).Format(PlayerData::kDatePattern);
+            value = soon.AddSeconds(++number).Format(PlayerData::kDatePattern);
         } else if (value == false) {
             value = true;
         } else if (value == 0) {
