@@ -9,6 +9,7 @@
 #include "core/data/Content.h"
 #include "core/profile/ChestManager.h"
 #include "core/profile/Managers.h"
+#include "core/profile/SaveKeeper.h"
 #include "engine/base/Log.h"
 #include "services/account/Services.h"
 #include "services/analytics/Report.h"
@@ -21,6 +22,7 @@ void AddProfile(Node& scene) {
         node.Add<GameInfoManager>();
         node.Add<PlayerManager>().Build();
         node.Add<ChestManager>();
+        node.Add<SaveKeeper>();
     });
 }
 

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/base/Event.h"
 #include "engine/storage/DataFolderLock.h"
 
 namespace kolbrix {
@@ -18,6 +19,12 @@ namespace kolbrix {
 class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
+
+    /// Why a write failed, in the terms a player can act on.
+    enum class WriteFailure { Full, NotWritable, Damaged, Other };
+    static constexpr int kWriteFailures = 4;
+    /// The cause behind one of SQLite's result codes, plain or extended.
+    static WriteFailure FailureOf(int resultCode);
 
     /// One change of a transaction. Without a value it deletes the key.
     struct Change {
@@ -53,6 +60,12 @@ public:
 
     /// Has the database refuse writes, as it would on a full disk, so that tests can see what callers do then.
     void FailWrites(bool fail);
+    /// The same, reporting the failures with one of SQLite's result codes; `SQLITE_OK` lets writes through again.
+    void FailWritesWith(int resultCode);
+
+    /// Cast for every write or transaction that fails, at once, possibly inside a transaction: a listener must not
+    /// write.
+    Event<WriteFailure> onWriteFailed;
 
 private:
     struct Database;
@@ -64,6 +77,8 @@ private:
     std::unique_ptr<Database> database_;
     bool inTransaction_ = false;
     bool transactionFailed_ = false;
+    /// Reported in place of SQLite's own code while writes are refused on purpose.
+    int refusal_ = 0;
 };
 
 }  // namespace kolbrix
