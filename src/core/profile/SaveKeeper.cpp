@@ -20,10 +20,11 @@ const char* TextKeyOf(Preferences::WriteFailure cause) {
     return "SaveFailedOtherText";
 }
 
-// A box over a match would take the player's fingers off the pitch.
+// A box over play would take the player's fingers off the pitch; the result screen is free.
 bool IsFreeToTell() {
-    const bool inMatch = GameDirector::instance && GameDirector::instance->player1;
-    return !inMatch && !PanelCustomMessage::IsShowing();
+    const auto& match = GameDirector::instance;
+    const bool inPlay = match && match->player1 && match->gameState != Structs::GAME_STATE::FINISH;
+    return !inPlay && !PanelCustomMessage::IsShowing();
 }
 
 }  // namespace
