@@ -77,11 +77,16 @@ TEST_F(StorageTest, AFailedWriteIsReportedOnceWithItsCause) {
     const Object owner;
     preferences.onWriteFailed.Add(&owner, [&](Preferences::WriteFailure cause) { heard.push_back(cause); });
 
-    const std::pair<int, Preferences::WriteFailure> kCauses[] = {
-        {SQLITE_FULL, Full},          {SQLITE_READONLY, NotWritable},   {SQLITE_READONLY_DBMOVED, NotWritable},
-        {SQLITE_CANTOPEN, NotWritable}, {SQLITE_IOERR_WRITE, NotWritable}, {SQLITE_PERM, NotWritable},
-        {SQLITE_CORRUPT, Damaged},    {SQLITE_CORRUPT_INDEX, Damaged},  {SQLITE_NOTADB, Damaged},
-        {SQLITE_BUSY, Other}};
+    const std::pair<int, Preferences::WriteFailure> kCauses[] = {{SQLITE_FULL, Full},
+                                                                 {SQLITE_READONLY, NotWritable},
+                                                                 {SQLITE_READONLY_DBMOVED, NotWritable},
+                                                                 {SQLITE_CANTOPEN, NotWritable},
+                                                                 {SQLITE_IOERR_WRITE, NotWritable},
+                                                                 {SQLITE_PERM, NotWritable},
+                                                                 {SQLITE_CORRUPT, Damaged},
+                                                                 {SQLITE_CORRUPT_INDEX, Damaged},
+                                                                 {SQLITE_NOTADB, Damaged},
+                                                                 {SQLITE_BUSY, Other}};
     for (const auto& [code, cause] : kCauses) {
         SCOPED_TRACE(sqlite3_errstr(code));
         heard.clear();
