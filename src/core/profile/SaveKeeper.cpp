@@ -53,9 +53,9 @@ Routine SaveKeeper::CatchUp() {
         if (!profile || !profile->IsReady()) continue;
         isBehind_ = false;
         // A profile that may not be saved yet has nothing in memory to lose, and a failed save casts again.
-        if (profile->dataManager->CanSave() && !profile->dataManager->SaveData()) isBehind_ = true;
+        if (!profile->dataManager->CanSave()) continue;
+        if (profile->dataManager->SaveData()) Log("The profile is saved again");
     }
-    Log("The preferences can be written again");
     isCatchingUp_ = false;
 }
 
