@@ -1,6 +1,8 @@
 #include "core/EventsManager.h"
 #include "core/GameManager.h"
 #include "core/data/StadiumsSettings.h"
+#include "core/profile/SaveKeeper.h"
+#include "engine/storage/Preferences.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Groups.h"
 #include "engine/ui/Text.h"
@@ -237,6 +239,23 @@ TEST_F(MatchScreensTest, TheResultShowsAndMultipliesWhatWasPaid) {
     WatchVideo();
     LaunchHome();
     EXPECT_EQ(Profile().gold(), gold) << "saved at once";
+}
+
+TEST_F(MatchScreensTest, ASaveThatFailsInPlayIsToldOnTheResultAndTheResultIsKeptOnceThereIsRoom) {
+    StartQuietMatch();
+    const int cups = Profile().cups();
+    Preferences::Get().FailWrites(true);
+    EXPECT_FALSE(Preferences::Get().SetInt("written in play", 1));
+    Wait(3);
+    EXPECT_FALSE(IsShown("PanelCustomMessage/panel")) << "not over the pitch";
+
+    EndMatch(3, 0);
+    EXPECT_EQ(TextOf("PanelCustomMessage/message"), Tr("SaveFailedFullText"));
+    Tap("PanelCustomMessage/okButton");
+    Preferences::Get().FailWrites(false);
+    Wait(SaveKeeper::kRetrySeconds + 1);
+    LaunchHome();
+    EXPECT_EQ(Profile().cups(), cups + Stadium(0).winCups);
 }
 
 TEST_F(MatchScreensTest, AChestClaimedOnTheResultOpensOverItAndLeadsBack) {

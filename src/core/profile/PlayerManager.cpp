@@ -9,6 +9,7 @@
 #include "core/data/Content.h"
 #include "core/profile/ChestManager.h"
 #include "core/profile/Managers.h"
+#include "core/profile/SaveKeeper.h"
 #include "core/util/DueDates.h"
 #include "engine/base/Log.h"
 #include "services/account/Services.h"
@@ -22,6 +23,7 @@ void AddProfile(Node& scene) {
         node.Add<GameInfoManager>();
         node.Add<PlayerManager>().Build();
         node.Add<ChestManager>();
+        node.Add<SaveKeeper>();
     });
 }
 

@@ -105,6 +105,20 @@ Preferences::Preferences(const std::string& dataFolder)
 
 Preferences::~Preferences() = default;
 
+Preferences::WriteFailure Preferences::FailureOf(int resultCode) {
+    constexpr int kPrimaryCode = 0xff;  // the extended codes add detail in the higher bits
+    switch (resultCode & kPrimaryCode) {
+        case SQLITE_FULL: return WriteFailure::Full;
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_IOERR: return WriteFailure::NotWritable;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return WriteFailure::Damaged;
+        default: return WriteFailure::Other;
+    }
+}
+
 Preferences& Preferences::Get() {
     return Service<Preferences>();
 }
@@ -176,7 +190,13 @@ bool Preferences::Transaction(const std::function<bool()>& work) {
 }
 
 void Preferences::FailWrites(bool fail) {
-    database_->Execute(fail ? "PRAGMA query_only = ON" : "PRAGMA query_only = OFF");
+    FailWritesWith(fail ? SQLITE_FULL : SQLITE_OK);
+}
+
+void Preferences::FailWritesWith(int resultCode) {
+    // SQLite itself refuses, so that a refused transaction unwinds as a real failure would.
+    refusal_ = resultCode;
+    database_->Execute(resultCode != SQLITE_OK ? "PRAGMA query_only = ON" : "PRAGMA query_only = OFF");
 }
 
 bool Preferences::Write(const Change& change) {
@@ -189,9 +209,14 @@ bool Preferences::Write(const Change& change) {
 }
 
 bool Preferences::Checked(bool succeeded) {
-    if (!succeeded) Log(std::string("cannot write the preferences: ") + sqlite3_errmsg(database_->connection.get()));
-    if (!succeeded) transactionFailed_ = true;
-    return succeeded;
+    if (succeeded) return true;
+    sqlite3* connection = database_->connection.get();
+    const bool refused = refusal_ != SQLITE_OK;
+    const int code = refused ? refusal_ : sqlite3_extended_errcode(connection);
+    Log(std::string("cannot write the preferences: ") + (refused ? sqlite3_errstr(code) : sqlite3_errmsg(connection)));
+    transactionFailed_ = true;
+    onWriteFailed.Cast(FailureOf(code));
+    return false;
 }
 
 }  // namespace kolbrix

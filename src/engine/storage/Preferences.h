@@ -8,16 +8,23 @@
 #include <variant>
 #include <vector>
 
+#include "engine/base/Event.h"
 #include "engine/storage/DataFolderLock.h"
 
 namespace kolbrix {
 
 /// The key-value store that outlives a run: `preferences.db` in the data folder. An engine service, which holds the
 /// folder's lock. Every write is committed before it returns, so there is nothing to flush; a write that fails changes
-/// nothing, is logged, and returns false.
+/// nothing, is logged, is told to `onWriteFailed` with its cause, and returns false.
 class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
+
+    /// Why a write failed, in the terms a player can act on.
+    enum class WriteFailure { Full, NotWritable, Damaged, Other };
+    static constexpr int kWriteFailures = 4;
+    /// The cause behind one of SQLite's result codes, plain or extended.
+    static WriteFailure FailureOf(int resultCode);
 
     /// One change of a transaction. Without a value it deletes the key.
     struct Change {
@@ -53,6 +60,12 @@ public:
 
     /// Has the database refuse writes, as it would on a full disk, so that tests can see what callers do then.
     void FailWrites(bool fail);
+    /// The same, reporting the failures with one of SQLite's result codes; `SQLITE_OK` lets writes through again.
+    void FailWritesWith(int resultCode);
+
+    /// Cast for every write or transaction that fails, at once, possibly inside a transaction: a listener must not
+    /// write.
+    Event<WriteFailure> onWriteFailed;
 
 private:
     struct Database;
@@ -64,6 +77,8 @@ private:
     std::unique_ptr<Database> database_;
     bool inTransaction_ = false;
     bool transactionFailed_ = false;
+    /// Reported in place of SQLite's own code while writes are refused on purpose.
+    int refusal_ = 0;
 };
 
 }  // namespace kolbrix

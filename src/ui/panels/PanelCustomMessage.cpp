@@ -16,6 +16,12 @@ void PanelCustomMessage::ShowMsg(const std::string& msg, const std::string& head
                    buttonCloseCallback);
 }
 
+bool PanelCustomMessage::IsShowing() {
+    bool showing = false;
+    OnAskShowing.Cast(showing);
+    return showing;
+}
+
 void PanelCustomMessage::Awake() {
     okButton->OnClick(this, &PanelCustomMessage::ButtonActionYes);
     yesButton->OnClick(this, &PanelCustomMessage::ButtonActionYes);
@@ -25,6 +31,7 @@ void PanelCustomMessage::Awake() {
 
 void PanelCustomMessage::OnEnable() {
     Listen(OnShowMsg, &PanelCustomMessage::ShowMsgListener);
+    Listen(OnAskShowing, [this](bool& showing) { showing = showing || panel->IsActive(); });
 }
 
 void PanelCustomMessage::ShowMsgListener(const std::string& msg, const std::string& header, const std::string& labelYes,

@@ -25,6 +25,9 @@ public:
                         const std::string& labelButtonNo, const Action& buttonInCallback,
                         const Action& buttonOutCallback, const Action& buttonCloseCallback);
 
+    /// Whether an enabled box is showing a message, which a new one would replace.
+    static bool IsShowing();
+
     void Build();
     void ButtonActionYes() { Answer(currentCallbackIn); }
     void ButtonActionNo() { Answer(currentCallbackOut); }
@@ -46,6 +49,9 @@ protected:
     void OnEnable() override;
 
 private:
+    /// Asks every enabled box whether it is showing a message.
+    static inline Event<bool&> OnAskShowing;
+
     void ShowMsgListener(const std::string& msg, const std::string& header, const std::string& labelYes,
                          const std::string& labelNo, const Action& actionIn, const Action& actionOut,
                          const Action& actionClose);

@@ -70,6 +70,41 @@ TEST_F(StorageTest, AFailedWriteSaysSoAndChangesNothing) {
     EXPECT_EQ(Ask("SELECT key FROM preferences"), "gems;");
 }
 
+TEST_F(StorageTest, AFailedWriteIsReportedOnceWithItsCause) {
+    using enum Preferences::WriteFailure;
+    Preferences& preferences = Preferences::Get();
+    std::vector<Preferences::WriteFailure> heard;
+    const Object owner;
+    preferences.onWriteFailed.Add(&owner, [&](Preferences::WriteFailure cause) { heard.push_back(cause); });
+
+    const std::pair<int, Preferences::WriteFailure> kCauses[] = {{SQLITE_FULL, Full},
+                                                                 {SQLITE_READONLY, NotWritable},
+                                                                 {SQLITE_READONLY_DBMOVED, NotWritable},
+                                                                 {SQLITE_CANTOPEN, NotWritable},
+                                                                 {SQLITE_IOERR_WRITE, NotWritable},
+                                                                 {SQLITE_PERM, NotWritable},
+                                                                 {SQLITE_CORRUPT, Damaged},
+                                                                 {SQLITE_CORRUPT_INDEX, Damaged},
+                                                                 {SQLITE_NOTADB, Damaged},
+                                                                 {SQLITE_BUSY, Other}};
+    for (const auto& [code, cause] : kCauses) {
+        SCOPED_TRACE(sqlite3_errstr(code));
+        heard.clear();
+        preferences.FailWritesWith(code);
+        EXPECT_FALSE(preferences.Apply({{"gold", 2}, {"gems", 3}}));
+        EXPECT_THAT(heard, testing::ElementsAre(cause)) << "once for the whole transaction";
+    }
+    preferences.FailWritesWith(SQLITE_OK);
+    heard.clear();
+    EXPECT_TRUE(preferences.SetInt("gold", 4));
+    EXPECT_THAT(heard, testing::IsEmpty());
+
+    // A refusal of SQLite's own is reported with its own code.
+    Ask("CREATE TRIGGER trip BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END");
+    EXPECT_FALSE(preferences.SetInt("gold", 5));
+    EXPECT_THAT(heard, testing::ElementsAre(Other));
+}
+
 TEST_F(StorageTest, AFolderThatIsTakenUnusableOrDamagedIsRefusedByName) {
     Preferences::Get();
     EXPECT_THAT([&] { Preferences second(dataFolder.Path()); }, ThrowsMessage<FatalError>(HasSubstr("another copy")));

@@ -1,0 +1,75 @@
+#include "core/profile/SaveKeeper.h"
+
+#include "core/profile/DataManager.h"
+#include "core/profile/PlayerManager.h"
+#include "engine/base/Log.h"
+#include "engine/text/Localization.h"
+#include "match/GameDirector.h"
+#include "ui/panels/PanelCustomMessage.h"
+
+namespace kolbrix {
+namespace {
+
+const char* TextKeyOf(Preferences::WriteFailure cause) {
+    switch (cause) {
+        case Preferences::WriteFailure::Full: return "SaveFailedFullText";
+        case Preferences::WriteFailure::NotWritable: return "SaveFailedNotWritableText";
+        case Preferences::WriteFailure::Damaged: return "SaveFailedDamagedText";
+        case Preferences::WriteFailure::Other: break;
+    }
+    return "SaveFailedOtherText";
+}
+
+// A box over play would take the player's fingers off the pitch; the result screen is free.
+bool IsFreeToTell() {
+    const auto& match = GameDirector::instance;
+    const bool inPlay = match && match->player1 && match->gameState != Structs::GAME_STATE::FINISH;
+    return !inPlay && !PanelCustomMessage::IsShowing();
+}
+
+}  // namespace
+
+void SaveKeeper::OnEnable() {
+    Listen(Preferences::Get().onWriteFailed, &SaveKeeper::OnWriteFailed);
+}
+
+void SaveKeeper::OnWriteFailed(WriteFailure cause) {
+    isBehind_ = true;
+    const auto index = static_cast<std::size_t>(cause);
+    if (!told_[index]) {
+        told_.set(index);
+        untold_.push_back(cause);
+        if (!isTelling_) StartRoutine(Tell());
+    }
+    if (!isCatchingUp_) StartRoutine(CatchUp());
+}
+
+Routine SaveKeeper::CatchUp() {
+    isCatchingUp_ = true;
+    while (isBehind_) {
+        // Real time, so that a paused game still catches up.
+        co_await RealSeconds(kRetrySeconds);
+        const auto& profile = PlayerManager::instance;
+        if (!profile || !profile->IsReady()) continue;
+        isBehind_ = false;
+        // A profile that may not be saved yet has nothing in memory to lose, and a failed save casts again.
+        if (!profile->dataManager->CanSave()) continue;
+        if (profile->dataManager->SaveData()) Log("The profile is saved again");
+    }
+    isCatchingUp_ = false;
+}
+
+Routine SaveKeeper::Tell() {
+    isTelling_ = true;
+    while (!untold_.empty()) {
+        // At least once: whatever failed may be about to show its own message, which would replace this one.
+        co_await EndOfFrame();
+        while (!IsFreeToTell()) co_await NextFrame();
+        const WriteFailure cause = untold_.front();
+        untold_.pop_front();
+        PanelCustomMessage::ShowMsg(Tr(TextKeyOf(cause)), Tr("SaveFailedTitle"), Tr("Button_Accept"));
+    }
+    isTelling_ = false;
+}
+
+}  // namespace kolbrix

@@ -1,0 +1,98 @@
+#include <sqlite3.h>
+
+#include "core/profile/SaveKeeper.h"
+#include "engine/storage/Preferences.h"
+#include "engine/text/Localization.h"
+#include "support/ShopTest.h"
+
+namespace kolbrix {
+namespace {
+
+using testing::IsEmpty;
+using testing::Not;
+
+class UnsavedProgressJourneyTest : public ShopTest {
+protected:
+    static constexpr int kGems = 2000;
+
+    static int Saved(const char* field) {
+        return nlohmann::json::parse(Preferences::Get().GetString(DataManager::kProfileKey))[field];
+    }
+
+    /// Spends gems on the first pack of gold that they pay for; the profile is saved at once.
+    void BuyGold() {
+        Tap("itemCoinList/buyButton");
+        Tap("BuyCurrencyPanel/buyButton");
+        Wait(1);
+    }
+
+    /// The text of the message on screen, or nothing. Closes it.
+    std::string TakeMessage() {
+        if (!IsShown("PanelCustomMessage/panel")) return {};
+        const std::string text = TextOf("PanelCustomMessage/message");
+        Tap("PanelCustomMessage/okButton");
+        return text;
+    }
+};
+
+TEST_F(UnsavedProgressJourneyTest, EachCauseIsToldOnceAndTheProgressIsSavedWhenItIsGone) {
+    const struct {
+        int resultCode;
+        const char* told;  ///< Nothing when that cause has been told before.
+        const char* shot;
+    } failures[] = {
+        {SQLITE_FULL, "SaveFailedFullText", "save-failed-full"},
+        {SQLITE_FULL, nullptr, nullptr},
+        {SQLITE_IOERR_WRITE, "SaveFailedNotWritableText", "save-failed-not-writable"},
+        {SQLITE_CANTOPEN, nullptr, nullptr},
+        {SQLITE_CORRUPT, "SaveFailedDamagedText", "save-failed-damaged"},
+    };
+    LaunchHome([] { Profile().SetGems(kGems); });
+    OpenShop("Coins");
+    const int savedGold = Saved("gold");
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(sqlite3_errstr(failure.resultCode));
+        Preferences::Get().FailWritesWith(failure.resultCode);
+        BuyGold();
+        if (failure.shot) Shot(failure.shot);
+        EXPECT_EQ(TakeMessage(), failure.told ? Tr(failure.told) : "");
+        // The retries fail too, and say nothing more.
+        Wait(SaveKeeper::kRetrySeconds * 2);
+        EXPECT_EQ(TakeMessage(), "");
+    }
+    EXPECT_EQ(Saved("gold"), savedGold);
+
+    const int gold = Profile().gold();
+    const int gems = Profile().gems();
+    ASSERT_GT(gold, savedGold);
+    Preferences::Get().FailWritesWith(SQLITE_OK);
+    Wait(SaveKeeper::kRetrySeconds + 1);
+    LaunchHome();
+    EXPECT_EQ(Profile().gold(), gold);
+    EXPECT_EQ(Profile().gems(), gems);
+}
+
+TEST_F(UnsavedProgressJourneyTest, APurchaseOnAFullDiskWaitsUnconfirmedAndArrivesWhenThereIsRoom) {
+    LaunchHome();
+    OpenShop("Gems");
+    Preferences::Get().FailWrites(true);
+    Pay("itemGemList/buyButton");
+    EXPECT_EQ(TakeMessage(), Tr("PurchasePendingText"));
+    EXPECT_EQ(TakeMessage(), Tr("SaveFailedFullText")) << "after the purchase's own message, not in its place";
+
+    Wait(30);
+    EXPECT_EQ(Profile().gems(), 100);
+    EXPECT_THAT(Store().Unconfirmed(), Not(IsEmpty()));
+
+    Preferences::Get().FailWrites(false);
+    Wait(2);
+    EXPECT_EQ(Profile().gems(), 180);
+    EXPECT_EQ(Saved("gems"), 180);
+    EXPECT_THAT(Store().Unconfirmed(), IsEmpty());
+    EXPECT_EQ(TakeMessage(), "");
+    LaunchHome();
+    EXPECT_EQ(Profile().gems(), 180);
+}
+
+}  // namespace
+}  // namespace kolbrix
