@@ -89,10 +89,8 @@ std::string ReadContent(sqlite3* database, Look& look) {
     return fault;
 }
 
-Look Inspect(const std::string& path) {
+Look InspectOpen(const std::string& path) {
     Look look;
-    look.exists = Exists(path);
-    if (!look.exists) return look;
     sqlite3* opened = nullptr;
     const int status = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
     const Connection connection(opened, sqlite3_close);
@@ -105,6 +103,20 @@ Look Inspect(const std::string& path) {
     sqlite3_busy_timeout(opened, kBusyTimeoutMilliseconds);
     look.fault = QuickCheck(opened);
     if (look.fault.empty()) look.fault = ReadContent(opened, look);
+    return look;
+}
+
+Look Inspect(const std::string& path) {
+    if (!Exists(path)) return {};
+    // Opening makes an empty log and its index when there were none; they are the look's own, and go with it.
+    std::vector<std::string> made;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        if (!Exists(path + suffix)) made.push_back(path + suffix);
+    }
+    Look look = InspectOpen(path);
+    look.exists = true;
+    std::error_code ignored;
+    for (const std::string& file : made) fs::remove(file, ignored);
     return look;
 }
 
