@@ -111,6 +111,10 @@ struct Preferences::Database {
             fmt::format("ATTACH DATABASE {} AS {}", Quoted(folder + "/" + kStoreCopyFile), kCopy);
         const bool ready = Execute(SetUp("main")) && Execute(kFirstStamp) && Execute(attach) && Execute(SetUp(kCopy));
         if (!ready) FailToOpen(path, connection.get());
+        // Every save would fail on it, as on a read-only store.
+        if (sqlite3_db_readonly(connection.get(), kCopy) == 1) {
+            throw FatalError("cannot use " + folder + "/" + kStoreCopyFile + ": it is read-only");
+        }
         read = Prepare("SELECT value FROM main.preferences WHERE key = ?1");
         for (const std::string_view schema : {"main", kCopy}) {
             sides.push_back(
