@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include "engine/Engine.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
+#include "engine/storage/StoreRepair.h"
 
 namespace kolbrix {
 namespace {
@@ -13,10 +16,32 @@ namespace {
 // Long enough to sit out someone looking at the file with a database tool.
 constexpr int kBusyTimeoutMilliseconds = 250;
 
-constexpr const char* kSetUp =
-    "PRAGMA journal_mode = WAL;"
-    "PRAGMA synchronous = NORMAL;"
-    "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value);";
+// The schema under which the store's copy is attached to the store's connection.
+constexpr const char* kCopy = "copy";
+
+// For both files. In a new file the stamp's table comes right after the first, always on the same page, so that every
+// transaction's log carries that page: a log from another folder then brings that folder's stamp along and is known.
+std::string SetUp(std::string_view schema) {
+    return fmt::format(
+        "PRAGMA {0}.journal_mode = WAL;"
+        "PRAGMA {0}.synchronous = NORMAL;"
+        "CREATE TABLE IF NOT EXISTS {0}.preferences(key TEXT PRIMARY KEY, value);"
+        "CREATE TABLE IF NOT EXISTS {0}.stamp(store TEXT NOT NULL, sequence INTEGER NOT NULL, saved TEXT NOT NULL);",
+        schema);
+}
+
+// A store made before there was a copy, or a new one, receives its id here.
+constexpr const char* kFirstStamp =
+    "INSERT INTO main.stamp SELECT lower(hex(randomblob(16))), 0, '' WHERE NOT EXISTS (SELECT 1 FROM main.stamp)";
+
+std::string CopyAll(std::string_view from, std::string_view to) {
+    return fmt::format(
+        "DELETE FROM {1}.preferences;"
+        "INSERT INTO {1}.preferences SELECT key, value FROM {0}.preferences;"
+        "DELETE FROM {1}.stamp;"
+        "INSERT INTO {1}.stamp SELECT store, sequence, saved FROM {0}.stamp;",
+        from, to);
+}
 
 using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
@@ -67,41 +92,86 @@ Connection Open(const std::string& path) {
     if (status != SQLITE_OK) FailToOpen(path, opened);
     if (sqlite3_db_readonly(opened, "main") == 1) throw FatalError("cannot use " + path + ": it is read-only");
     sqlite3_busy_timeout(opened, kBusyTimeoutMilliseconds);
-    if (sqlite3_exec(opened, kSetUp, nullptr, nullptr, nullptr) != SQLITE_OK) FailToOpen(path, opened);
     return connection;
 }
 
 }  // namespace
 
+/// The store's connection, with the copy attached to it: every write goes to both files in the same transaction.
 struct Preferences::Database {
-    explicit Database(const std::string& path)
-        : connection(Open(path)),
-          read(Prepare(path, "SELECT value FROM preferences WHERE key = ?1")),
-          write(Prepare(path, "INSERT OR REPLACE INTO preferences(key, value) VALUES(?1, ?2)")),
-          erase(Prepare(path, "DELETE FROM preferences WHERE key = ?1")) {}
+    /// The statements that write one of the two files.
+    struct Side {
+        Statement write;
+        Statement erase;
+        Statement stamp;
+    };
 
-    Statement Prepare(const std::string& path, const char* sql) const {
+    explicit Database(const std::string& folder) : path(folder + "/" + kStoreFile), connection(Open(path)) {
+        const std::string attach =
+            fmt::format("ATTACH DATABASE {} AS {}", Quoted(folder + "/" + kStoreCopyFile), kCopy);
+        const bool ready = Execute(SetUp("main")) && Execute(kFirstStamp) && Execute(attach) && Execute(SetUp(kCopy));
+        if (!ready) FailToOpen(path, connection.get());
+        // Every save would fail on it, as on a read-only store.
+        if (sqlite3_db_readonly(connection.get(), kCopy) == 1) {
+            throw FatalError("cannot use " + folder + "/" + kStoreCopyFile + ": it is read-only");
+        }
+        read = Prepare("SELECT value FROM main.preferences WHERE key = ?1");
+        for (const std::string_view schema : {"main", kCopy}) {
+            sides.push_back(
+                {Prepare(fmt::format("INSERT OR REPLACE INTO {}.preferences(key, value) VALUES(?1, ?2)", schema)),
+                 Prepare(fmt::format("DELETE FROM {}.preferences WHERE key = ?1", schema)),
+                 Prepare(fmt::format("UPDATE {}.stamp SET sequence = sequence + 1, saved = ?1", schema))});
+        }
+    }
+
+    static std::string Quoted(const std::string& text) {
+        char* quoted = sqlite3_mprintf("%Q", text.c_str());
+        std::string result(quoted);
+        sqlite3_free(quoted);
+        return result;
+    }
+
+    Statement Prepare(const std::string& sql) const {
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr) != SQLITE_OK) {
+        if (sqlite3_prepare_v2(connection.get(), sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
             FailToOpen(path, connection.get());
         }
         return {statement, sqlite3_finalize};
     }
 
-    bool Execute(const char* sql) const {
-        return sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    bool Execute(const std::string& sql) const {
+        return sqlite3_exec(connection.get(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
     }
 
+    /// Part of every transaction, so that the next start can tell whether the two files and their logs belong together.
+    bool Stamp() const {
+        const std::string now = DateTime::Now().Format(kIsoDateTime);
+        return std::ranges::all_of(sides, [&](const Side& side) { return Query(side.stamp, now).Run(); });
+    }
+
+    std::string path;
     Connection connection;
-    Statement read;
-    Statement write;
-    Statement erase;
+    Statement read{nullptr, sqlite3_finalize};
+    std::vector<Side> sides;
 };
 
 Preferences::Preferences() : Preferences(Engine::Get().options.dataFolder) {}
 
-Preferences::Preferences(const std::string& dataFolder)
-    : lock_(dataFolder), database_(std::make_unique<Database>(dataFolder + "/preferences.db")) {}
+Preferences::Preferences(const std::string& dataFolder) : lock_(dataFolder) {
+    const StoreRepair repair = PrepareStore(dataFolder);
+    database_ = std::make_unique<Database>(dataFolder);
+    if (repair.restoreFrom) Restore(*repair.restoreFrom);
+    if (repair.refreshCopy && !Transaction([&] { return database_->Execute(CopyAll("main", kCopy)); })) {
+        throw FatalError("cannot write the copy of " + database_->path);
+    }
+}
+
+void Preferences::Restore(const std::string& copySaved) {
+    const bool restored = Transaction([&] {
+        return database_->Execute(CopyAll(kCopy, "main")) && Write({kRestoredKey, copySaved});
+    });
+    if (!restored) throw FatalError("cannot rebuild " + database_->path + " from its copy");
+}
 
 Preferences::~Preferences() = default;
 
@@ -143,23 +213,32 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 }
 
 bool Preferences::SetInt(std::string_view key, int value) {
-    return Write({std::string(key), value});
+    return Apply({{std::string(key), value}});
 }
 
 bool Preferences::SetFloat(std::string_view key, float value) {
-    return Write({std::string(key), value});
+    return Apply({{std::string(key), value}});
 }
 
 bool Preferences::SetString(std::string_view key, std::string_view value) {
-    return Write({std::string(key), std::string(value)});
+    return Apply({{std::string(key), std::string(value)}});
 }
 
 bool Preferences::DeleteKey(std::string_view key) {
-    return Write({std::string(key), std::nullopt});
+    return Apply({{std::string(key), std::nullopt}});
 }
 
 bool Preferences::DeleteAll() {
-    return Checked(database_->Execute("DELETE FROM preferences"));
+    const std::string sql = fmt::format("DELETE FROM main.preferences; DELETE FROM {}.preferences;", kCopy);
+    return Transaction([&] { return Checked(database_->Execute(sql)); });
+}
+
+std::optional<DateTime> Preferences::RestoredFrom() const {
+    return DateTime::Parse(GetString(kRestoredKey), kIsoDateTime);
+}
+
+bool Preferences::ForgetRestore() {
+    return DeleteKey(kRestoredKey);
 }
 
 bool Preferences::Apply(const std::vector<Change>& changes) {
@@ -177,7 +256,9 @@ bool Preferences::Transaction(const std::function<bool()>& work) {
     transactionFailed_ = false;
     const auto finish = [this](bool keep) {
         inTransaction_ = false;
-        if (keep && !transactionFailed_ && Checked(database_->Execute("COMMIT"))) return true;
+        if (keep && !transactionFailed_ && Checked(database_->Stamp()) && Checked(database_->Execute("COMMIT"))) {
+            return true;
+        }
         database_->Execute("ROLLBACK");
         return false;
     };
@@ -202,10 +283,12 @@ void Preferences::FailWritesWith(int resultCode) {
 bool Preferences::Write(const Change& change) {
     // SQLite may have rolled back already, and a later write would then be committed on its own.
     if (inTransaction_ && transactionFailed_) return false;
-    if (!change.value) return Checked(Query(database_->erase, change.key).Run());
-    Query query(database_->write, change.key);
-    const bool bound = std::visit([&](const auto& value) { return query.Bind(value); }, *change.value);
-    return Checked(bound && query.Run());
+    return std::ranges::all_of(database_->sides, [&](const Database::Side& side) {
+        if (!change.value) return Checked(Query(side.erase, change.key).Run());
+        Query query(side.write, change.key);
+        const bool bound = std::visit([&](const auto& value) { return query.Bind(value); }, *change.value);
+        return Checked(bound && query.Run());
+    });
 }
 
 bool Preferences::Checked(bool succeeded) {

@@ -8,14 +8,16 @@
 #include <variant>
 #include <vector>
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Event.h"
 #include "engine/storage/DataFolderLock.h"
 
 namespace kolbrix {
 
-/// The key-value store that outlives a run: `preferences.db` in the data folder. An engine service, which holds the
-/// folder's lock. Every write is committed before it returns, so there is nothing to flush; a write that fails changes
-/// nothing, is logged, is told to `onWriteFailed` with its cause, and returns false.
+/// The key-value store that outlives a run: `preferences.db` in the data folder, with a second copy beside it that the
+/// same transactions write. An engine service, which holds the folder's lock. Every write is committed before it
+/// returns, so there is nothing to flush; a write that fails changes nothing, is logged, is told to `onWriteFailed` with
+/// its cause, and returns false.
 class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -32,7 +34,11 @@ public:
         std::optional<Value> value;
     };
 
-    /// Both throw a `FatalError` when the folder is in use or unusable, or the database is damaged.
+    /// Set while a restore from the copy is still to be told: the local time of the copy's last save.
+    static constexpr const char* kRestoredKey = "STORE_RESTORED_FROM";
+
+    /// Both rebuild a damaged store from its copy, and throw a `FatalError` when the folder is in use or unusable, or
+    /// the store is damaged and its copy too.
     Preferences();
     explicit Preferences(const std::string& dataFolder);
     ~Preferences();
@@ -52,6 +58,11 @@ public:
     bool DeleteKey(std::string_view key);
     bool DeleteAll();
 
+    /// When the store was found damaged at start and rebuilt from its copy, the local time of the copy's last save,
+    /// until `ForgetRestore` says that the player has been told.
+    std::optional<DateTime> RestoredFrom() const;
+    bool ForgetRestore();
+
     /// Makes all of the changes or none, even if the power fails half way.
     bool Apply(const std::vector<Change>& changes);
     /// The same for all the writes that `work` makes, whoever makes them. They are undone when one fails, or when
@@ -70,6 +81,7 @@ public:
 private:
     struct Database;
 
+    void Restore(const std::string& copySaved);
     bool Write(const Change& change);
     bool Checked(bool succeeded);
 

@@ -21,6 +21,7 @@
 #include "ui/menu/PanelMenu.h"
 #include "ui/menu/PanelPrepareMatch.h"
 #include "ui/panels/PanelNotifications.h"
+#include "ui/panels/RestoredSaveNotice.h"
 
 namespace kolbrix {
 namespace {
@@ -53,6 +54,8 @@ void MenuDirector::Start() {
     PlayMusic(&SoundBank::menuMusic, /*loop=*/true, kMenuMusicVolume);
     TutorialManager::instance->CheckCheckpoints();
     if (Profile().tutorialDone && !Services::instance->registrado) panelRegistro->SetActive(true);
+    // The store was repaired long before there was a box to say so in.
+    TellOfRestoredSave();
 }
 
 void MenuDirector::StartMatch(float delay, bool isEvent, int event_match, int event_rival) {
