@@ -215,7 +215,8 @@ void PanelTeam::ShowOnStage() {
     glow->color = GameInfo().gameSettings->colorSettings.Of(player.Rarity()).WithAlpha(kGlowAlpha);
     lockIcon->SetActive(!cardPlayer().owned);
     selectedPlayerName->SetText(player.Name);
-    selectedPlayerLevel->SetText(Tr("Level", "#", OwnLevel(player)));
+    // A locked card shows the level it will be unlocked at.
+    selectedPlayerLevel->SetText(Tr("Level", "#", cardPlayer().owned ? OwnLevel(player) : 1));
     editPlayerButton->SetActive(selectedPlayer == kCustomPlayerId);
 }
 
