@@ -354,8 +354,11 @@ TEST_F(StartUpTest, AFavouriteClubThatIsNoneOrGoneOrRelegatedIsChosenAgain) {
         {"XYZ", "TeamSelector_Unknown"},
         {"", "TeamSelector_Unknown"},
     };
+    // With the pop-ups that a start may bring, one of which shows the favourite's crest.
+    withPopUps = true;
     for (const auto& [club, greeting] : cases) {
         LaunchHome([&club] {
+            Profile().expressOfferPassed = false;
             Profile().SetPlayerTeam(club);
             Profile().SetSelectedPlayer(kStar);
         });
@@ -368,7 +371,7 @@ TEST_F(StartUpTest, AFavouriteClubThatIsNoneOrGoneOrRelegatedIsChosenAgain) {
         // The home screen heard of the change, and the club is left for the player to choose.
         EXPECT_NE(TextOf("PanelMain/selectedPlayerName"), star) << club;
         EXPECT_EQ(Profile().playerTeam(), club);
-        Wait(1);
+        Wait(3);
         Shot("favourite-" + (club.empty() ? std::string("none") : club));
     }
 }
