@@ -14,6 +14,7 @@
 #include "core/audio/SoundManager.h"
 #include "core/data/GameInfoManager.h"
 #include "core/profile/PlayerManager.h"
+#include "core/util/SceneHelpers.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Localization.h"
 #include "match/GameDirector.h"
@@ -74,6 +75,7 @@ void BuildApplication(Node& application) {
     AddProfile(application);
     AddManager<OfferManager>(application, "OfferManager");
     AddManager<PopUpManager>(application, "PopUpManager");
+    AddManager<Screenshot>(application, "Screenshot");
     BuildOverlays(application);
 }
 

@@ -60,6 +60,13 @@ public:
         return *static_cast<T*>(services_[slot]);
     }
 
+    /// The engine's `T` if it has been made; null otherwise.
+    template <class T>
+    T* Find() {
+        const std::size_t slot = SlotOf<T>();
+        return slot < services_.size() ? static_cast<T*>(services_[slot]) : nullptr;
+    }
+
     /// Sets the service that answers for `Interface`. One that it replaces lives on, unreachable, until the end.
     template <class Interface, class Implementation>
     Implementation& Provide(std::unique_ptr<Implementation> service) {

@@ -8,14 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/net/Crypto.h"
+#include "engine/render/Renderer.h"
 #include "platform/standins/StateFile.h"
 
 namespace kolbrix {
 namespace {
-
-/// The least that the game's drawing needs, and so what any device that runs it has.
-constexpr int kTextureSize = 4096;
-constexpr int kShaderLevel = 20;
 
 /// The value of the first "name : value" line of one of the kernel's tables.
 std::string KernelValue(const char* table, std::string_view name) {
@@ -54,6 +51,7 @@ std::string InstallIdentifier(const StateFile& file) {
 DeviceFacts DeviceFacts::Gather(const std::string& folder, const std::string& locale) {
     constexpr long kKilobytesPerMegabyte = 1024;
     const long memoryKilobytes = std::atol(KernelValue("/proc/meminfo", "MemTotal").c_str());
+    const GraphicsFacts graphics = Renderer::DeviceFacts();
     return {
         .uniqueIdentifier = InstallIdentifier(StateFile(folder + "/device.json")),
         .cultureName = locale.empty() ? UsersCulture() : locale,
@@ -61,8 +59,9 @@ DeviceFacts DeviceFacts::Gather(const std::string& folder, const std::string& lo
         .processorType = KernelValue("/proc/cpuinfo", "model name"),
         .processorFrequency = std::atoi(KernelValue("/proc/cpuinfo", "cpu MHz").c_str()),
         .systemMemorySize = static_cast<int>(memoryKilobytes / kKilobytesPerMegabyte),
-        .maxTextureSize = kTextureSize,
-        .graphicsShaderLevel = kShaderLevel,
+        .graphicsMemorySize = graphics.memoryMegabytes,
+        .maxTextureSize = graphics.largestTexture,
+        .graphicsShaderLevel = graphics.shaderLevel,
     };
 }
 

@@ -18,8 +18,9 @@ struct DeviceFacts {
     std::string processorType;
     int processorFrequency = 0;  ///< Megahertz.
     int systemMemorySize = 0;    ///< Megabytes.
-    int graphicsMemorySize = 0;  ///< Megabytes. 0 where the driver does not tell.
-    int maxTextureSize = 0;
+    /// The graphics device's, as its driver tells them once the renderer is open; 0 for what it does not tell.
+    int graphicsMemorySize = 0;  ///< Megabytes.
+    int maxTextureSize = 0;      ///< Pixels along a side.
     int graphicsShaderLevel = 0;
 };
 

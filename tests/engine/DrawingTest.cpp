@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/render/GraphicsFacts.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Record.h"
 #include "engine/resources/Resources.h"
@@ -122,6 +123,24 @@ TEST_F(DrawingTest, ALargePictureHasSmallerCopiesThatCoverTheSameBox) {
     }
     EXPECT_GE(chains, 4);
     EXPECT_EQ(Sprite::Load("IconCoin")->half, nullptr);
+}
+
+TEST(GraphicsFactsTest, AShaderLevelFollowsTheShadingLanguageAsTheDriverWordsIt) {
+    const std::map<std::string, int> levels = {
+        {"1.20", 20},
+        {"1.40 NVIDIA via Cg compiler", 30},
+        {"3.30", 40},
+        {"4.10", 46},
+        {"4.50", 50},
+        {"4.6", 50},
+        {"OpenGL ES GLSL ES 1.00", 20},
+        {"OpenGL ES GLSL ES 3.00", 30},
+        {"OpenGL ES GLSL ES 3.20", 50},
+        {"", 0},
+        {"unknown", 0},
+        {"4", 0},
+    };
+    for (const auto& [version, level] : levels) EXPECT_EQ(GraphicsFacts::ShaderLevelOf(version), level) << version;
 }
 
 }  // namespace

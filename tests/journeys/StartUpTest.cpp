@@ -344,14 +344,36 @@ TEST_F(StartUpTest, OnlyAWholeLinkThatWasAskedForSignsOn) {
     EXPECT_FALSE(Services::instance->registrado) << "the server never issued those";
 }
 
-TEST_F(StartUpTest, AFavouriteClubThatLeftTheFirstDivisionIsChosenAgain) {
-    LaunchHome([] { Profile().SetPlayerTeam("WIL"); });
-    StartAgain();
-    ASSERT_TRUE(ReachesMenu());
-    EXPECT_EQ(Profile().selectedPlayer(), kCustomPlayerId);
-    EXPECT_TRUE(WaitFor("PanelTutorial"));
-    Wait(1);
-    Shot("relegated");
+TEST_F(StartUpTest, AFavouriteClubThatIsNoneOrGoneOrRelegatedIsChosenAgain) {
+    const struct {
+        std::string club;
+        const char* greeting;
+    } cases[] = {
+        {"WIL", "TeamSelector_Relegated"},
+        {"AB", "TeamSelector_Unknown"},  // Too short.
+        {"XYZ", "TeamSelector_Unknown"},
+        {"", "TeamSelector_Unknown"},
+    };
+    // With the pop-ups that a start may bring, one of which shows the favourite's crest.
+    withPopUps = true;
+    for (const auto& [club, greeting] : cases) {
+        LaunchHome([&club] {
+            Profile().expressOfferPassed = false;
+            Profile().SetPlayerTeam(club);
+            Profile().SetSelectedPlayer(kStar);
+        });
+        const std::string star = TextOf("PanelMain/selectedPlayerName");
+        StartAgain();
+        ASSERT_TRUE(ReachesMenu()) << club;
+        EXPECT_TRUE(WaitFor("panelTeamSelector")) << club;
+        EXPECT_EQ(TextOf("greeting"), Tr(greeting)) << club;
+        EXPECT_EQ(Profile().selectedPlayer(), kCustomPlayerId) << club;
+        // The home screen heard of the change, and the club is left for the player to choose.
+        EXPECT_NE(TextOf("PanelMain/selectedPlayerName"), star) << club;
+        EXPECT_EQ(Profile().playerTeam(), club);
+        Wait(3);
+        Shot("favourite-" + (club.empty() ? std::string("none") : club));
+    }
 }
 
 TEST_F(StartUpTest, TheRegistrationSceneLeadsToTheMenuEitherWay) {

@@ -109,6 +109,15 @@ TEST_F(TeamJourney, AnUpgradeThatCannotBePaidSaysWhyOrOffersAVideo) {
     EXPECT_EQ(Profile().gold(), 1000);
 }
 
+TEST_F(TeamJourney, ThePickedCardIsShownAgainAMomentAfterTheScreenOpens) {
+    LaunchHome();
+    Tap("PanelMain/teamButton");
+    // As a reward credited in the frame that opened the screen would.
+    Profile().cardsManager->GetPlayerCard(kStar)->level = 4;
+    Wait(0.2);
+    EXPECT_THAT(TextOf("PanelTeam/selectedPlayerLevel"), testing::EndsWith(" 4"));
+}
+
 TEST_F(TeamJourney, OwnedCardsLeadTheGridAndOnlyLockedOnesOfferAVideo) {
     LaunchHome([] {
         Profile().customPlayer.TeamId = "RMA";

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "core/EventsManager.h"
 #include "core/GameManager.h"
 #include "core/data/StadiumsSettings.h"
@@ -301,6 +303,9 @@ TEST_F(MatchScreensTest, TheDebugPanelIsHiddenAndForcesAResult) {
     Screen().panelDebug->SetActive(true);
     Screen().panelDebug->difficultySlider->SetValue(0.625F);
     EXPECT_EQ(TextOf("difficultyText"), "0.62");
+    Shot("debug-panel");
+    Tap("shotButton");
+    EXPECT_TRUE(std::filesystem::exists(dataFolder.Path() + "/Screenshot_00.png"));
     Tap("winButton");
     ASSERT_TRUE(WaitForState(State::FINISH));
     EXPECT_EQ(Director().score1(), 50);

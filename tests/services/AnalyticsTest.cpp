@@ -1,3 +1,4 @@
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "services/ServicesTest.h"
 #include "services/account/Services.h"
@@ -59,6 +60,21 @@ TEST_F(AnalyticsTest, OnlyTheFirstLaunchIsAnnounced) {
     Texts names;
     for (const Json& event : Take(Outside().gameEvents)) names.push_back(event["event"]);
     EXPECT_EQ(names, (Texts{"first_open", "tutorial_begin", "ftue_landmark"}));
+}
+
+TEST_F(AnalyticsTest, TheFirstEventCarriesTheGraphicsDevicesOwnFigures) {
+    Restart();
+    const Json first = Take(Outside().gameEvents).at(0)["params"];
+    // The renderer that draws a capture is the one asked; the game's own drawing needs at least this much.
+    const GraphicsFacts& drawing = Service<Renderer>().Facts();
+    constexpr int kLeastTexture = 2048;
+    EXPECT_GE(drawing.largestTexture, kLeastTexture);
+    EXPECT_EQ(first["maxTextureSize"], drawing.largestTexture);
+    EXPECT_GT(first["grapicsShaderLevel"], 0);
+    if (drawing.isSoftware) {
+        EXPECT_GT(first["graphicsMemorySize"], 0);
+        EXPECT_LE(first["graphicsMemorySize"], first["systemMemorySize"].get<int>() + 1);
+    }
 }
 
 TEST_F(AnalyticsTest, TheFunnelCatchesUpAndNeverRepeatsOrSkipsAStep) {

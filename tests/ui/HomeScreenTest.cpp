@@ -161,6 +161,19 @@ TEST_F(HomeScreenTest, DeveloperGrantsAreSaved) {
     EXPECT_EQ(Profile().cardsManager->GetUnlockedCards(), Profile().cardsManager->GetTotalCards());
 }
 
+TEST_F(HomeScreenTest, AFootballerWhoseCardIsLockedIsShownAtItsLevel) {
+    LaunchHome([] {
+        CardPlayer& card = *Profile().cardsManager->GetPlayerCard(kStar);
+        card.owned = false;
+        card.level = 0;
+    });
+    Shot("home-locked");
+    EXPECT_THAT(TextOf("PanelMain/selectedPlayerLevel"), testing::EndsWith(" 0"));
+    Tap("buttonMatch");
+    Wait(1.5);
+    EXPECT_THAT(TextOf("PanelPrepareMatch/selectedPlayerLevel"), testing::EndsWith(" 0"));
+}
+
 TEST_F(HomeScreenTest, PlayBringsOnTheRivalAndStartsTheMatchAfterFourSeconds) {
     LaunchHome();
     CountMatches();

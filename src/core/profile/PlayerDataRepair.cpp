@@ -62,8 +62,8 @@ void RepairClubs(PlayerData& d) {
     for (std::string* id : {&d.selectedTeam, &d.playerTeam, &d.shopTeamChest, &d.customPlayer.TeamId}) {
         if (*id == "FCB") *id = "BAR";  // Barrowgate's id in the first saves.
     }
-    // A relegated favourite stays, and so does none at all: the start-up then has the player choose again.
-    if (!d.playerTeam.empty() && !IsClub(d.playerTeam)) d.playerTeam = PlayerManager::kDefaultTeam;
+    // A favourite that is relegated, unknown or missing stays as it is: the start-up then has the player choose again,
+    // and until then every other club id falls back on one that exists.
     const std::string home = IsFirstDivision(d.playerTeam) ? d.playerTeam : std::string(PlayerManager::kDefaultTeam);
     if (!IsClub(d.customPlayer.TeamId)) d.customPlayer.TeamId = home;
     if (!IsFirstDivision(d.shopTeamChest)) d.shopTeamChest = home;

@@ -159,7 +159,7 @@ public:
     void CheckRewardsUpdateVersion();
     /// Credits the refund and saves that, in one step, so that it can be neither lost nor paid twice.
     void CollectSeasonRefund();
-    /// Whether the favourite club has left the first division.
+    /// Whether the favourite club has left the first division, or is none that the league knows.
     bool HasTeamDescend() const;
 
 protected:

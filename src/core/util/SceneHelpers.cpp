@@ -1,12 +1,17 @@
 #include "core/util/SceneHelpers.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include <fmt/core.h>
 
 #include "core/EventsManager.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/input/Input.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 
 namespace kolbrix {
 
@@ -36,10 +41,23 @@ void FPSCounter::DoUpdate() {
     lastInterval = timeNow;
 }
 
+void Screenshot::OnEnable() {
+    Listen(Input::Get().keyPressed, [this](const KeyPress& key) {
+        if (key.name == "F12" && key.down && !key.repeat) Captura();
+    });
+}
+
 void Screenshot::Captura() {
     constexpr int kMultiple = 4;
-    const std::string file = fmt::format("{}/Screenshot_{:02}.png", Engine::Get().options.dataFolder, numero++);
-    if (!Service<Renderer>().Capture(file, kMultiple)) Log("cannot write " + file);
+    std::string file;
+    do {
+        file = fmt::format("{}/Screenshot_{:02}.png", Engine::Get().options.dataFolder, numero++);
+    } while (std::filesystem::exists(file));
+    Renderer& renderer = Service<Renderer>();
+    const Screen& screen = Screen::Get();
+    const int largest = renderer.Facts().largestTexture / std::max({screen.width, screen.height, 1});
+    const int multiple = std::clamp(largest, 1, kMultiple);
+    if (!renderer.Capture(file, multiple)) Log("cannot write " + file);
 }
 
 void SortingLayerRender::Start() {

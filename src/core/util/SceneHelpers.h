@@ -1,4 +1,4 @@
-// Small components that a scene may put on any node. Nothing calls them; the frame drives them.
+// Small components that a scene may put on any node. The frame drives them.
 #pragma once
 
 #include <string>
@@ -34,12 +34,18 @@ private:
     int frames = 0;
 };
 
-/// Writes numbered pictures of the screen into the data folder, at four times its resolution.
-class Screenshot : public Component {
+/// Writes numbered pictures of the screen into the data folder, at four times its resolution where the device can
+/// draw that much. F12 takes one, and so does a button of the match's debug panel. Application-wide: keep one.
+class Screenshot : public Singleton<Screenshot> {
 public:
+    /// The number of the next picture. One that the folder holds already is passed over.
     int numero = 0;
 
     void Captura();
+
+protected:
+    void Awake() override { KeepFirst(); }
+    void OnEnable() override;
 };
 
 /// Lifts or lowers the particle effects on its node and on its children against the rest of the scene.

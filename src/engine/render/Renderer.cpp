@@ -79,6 +79,7 @@ Renderer::Renderer() {
     if (!window_) Fail("cannot open a window");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_ || SDL_SetRenderDrawBlendMode(renderer_, PremultipliedBlend()) != 0) Fail("cannot draw with OpenGL");
+    facts_ = GraphicsFacts::Read(renderer_);
     sprites_ = std::make_unique<SpriteCache>(*this);
     painter_ = std::make_unique<Painter>(renderer_, *sprites_);
 }
@@ -87,6 +88,19 @@ Renderer::~Renderer() {
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+GraphicsFacts Renderer::DeviceFacts() {
+    if (const Renderer* open = Engine::Get().Find<Renderer>()) return open->Facts();
+    static const GraphicsFacts probed = [] {
+        try {
+            return Renderer().Facts();
+        } catch (const FatalError& error) {
+            Log(std::string("the graphics device tells nothing: ") + error.what());
+            return GraphicsFacts();
+        }
+    }();
+    return probed;
 }
 
 Texture Renderer::CreateTexture(int width, int height) {

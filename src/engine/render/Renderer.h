@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/GraphicsFacts.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Stage.h"
 
@@ -22,6 +23,10 @@ public:
     ~Renderer() override;
 
     SDL_Window* Window() const { return window_; }
+    const GraphicsFacts& Facts() const { return facts_; }
+    /// Those of the renderer that is open, or else of one opened for a moment, as a headless engine draws only for a
+    /// capture. The device stays the same, so that is done once a run. Zero figures when none can be opened.
+    static GraphicsFacts DeviceFacts();
 
     /// Draws into the window, without showing it yet.
     void Draw(const std::vector<Placement>& placements);
@@ -46,6 +51,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    GraphicsFacts facts_;
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<Painter> painter_;
 };

@@ -1,3 +1,4 @@
+#include "core/util/SceneHelpers.h"
 #include "match/screens/PanelDebug.h"
 #include "ui/kit/Controls.h"
 
@@ -11,7 +12,7 @@ Toggle& DebugToggle(Node& parent, std::string name, float x, std::string_view wo
 }
 
 PushButton& DebugButton(Node& parent, std::string name, float x, ButtonLook look, std::string_view words) {
-    PushButton& button = kit::Button(parent, std::move(name), at::Bottom(x, 72, 210, 84), look);
+    PushButton& button = kit::Button(parent, std::move(name), at::Bottom(x, 72, 170, 84), look);
     button.label->SetText(words);
     return button;
 }
@@ -30,9 +31,12 @@ void PanelDebug::Build() {
     highShotToggle = DebugToggle(back, "highShotToggle", 90, "High shot");
     lowShotToggle = DebugToggle(back, "lowShotToggle", 270, "Low shot");
 
-    DebugButton(back, "winButton", -230, ButtonLook::Ok, "Win").OnClick(this, &PanelDebug::OnWin);
-    DebugButton(back, "tieButton", 0, ButtonLook::Neutral, "Tie").OnClick(this, &PanelDebug::OnTie);
-    DebugButton(back, "loseButton", 230, ButtonLook::Decline, "Lose").OnClick(this, &PanelDebug::OnLose);
+    DebugButton(back, "winButton", -285, ButtonLook::Ok, "Win").OnClick(this, &PanelDebug::OnWin);
+    DebugButton(back, "tieButton", -95, ButtonLook::Neutral, "Tie").OnClick(this, &PanelDebug::OnTie);
+    DebugButton(back, "loseButton", 95, ButtonLook::Decline, "Lose").OnClick(this, &PanelDebug::OnLose);
+    DebugButton(back, "shotButton", 285, ButtonLook::Neutral, "Picture").OnClick(this, [] {
+        if (Screenshot::instance) Screenshot::instance->Captura();
+    });
 }
 
 }  // namespace kolbrix

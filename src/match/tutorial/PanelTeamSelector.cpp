@@ -27,6 +27,13 @@ void EndPhase(Phase phase) {
     if (Profile().tutorialDone || TutorialManager::CurrentPhase() == phase) TutorialManager::instance->CompletePhase();
 }
 
+/// A club that has gone down is told apart from one the league does not know, such as an id from a damaged save.
+std::string_view GreetingKey() {
+    const TeamInfo* club = GameInfo().kolbrixData->GetTeam(Profile().playerTeam());
+    if (!club) return "TeamSelector_Unknown";
+    return club->IsFirstDivision() ? "TeamSelector_Welcome" : "TeamSelector_Relegated";
+}
+
 }  // namespace
 
 void PanelTeamSelector::Setup() {
@@ -46,7 +53,7 @@ void PanelTeamSelector::Setup() {
         }
     }
     selectButton->SetAvailable(false);
-    greeting_->SetKey(Profile().HasTeamDescend() ? "TeamSelector_Relegated" : "TeamSelector_Welcome");
+    greeting_->SetKey(GreetingKey());
     welcome_->SetActive(true);
     showcase_->SetActive(false);
     Show(0);

@@ -43,6 +43,7 @@ constexpr float kDimmed = 0.5F;
 constexpr float kGlowAlpha = 0.85F;
 constexpr float kTokenBarDelay = 0.1F;
 constexpr float kCurrencyBarDelay = 0.5F;
+constexpr float kSecondLook = 0.05F;
 
 CardsManager& Cards() {
     return *Profile().cardsManager;
@@ -101,6 +102,8 @@ void PanelTeam::Setup() {
         roster.GetPlayerIndex(roster.GetTeamIndex(Profile().selectedTeam), Profile().selectedPlayer());
     SelectTeam(Profile().selectedTeam, /*moveScroll=*/true, playerIndex);
     UpdateSelectedPlayer(selectedTeam, playerIndex);
+    // What opened the screen may go on to change the card in the same frame, as a reward that is credited does.
+    Invoke(kSecondLook, [this] { UpdatePickedPlayer(); });
     CheckTeamAlerts();
 }
 
@@ -215,7 +218,8 @@ void PanelTeam::ShowOnStage() {
     glow->color = GameInfo().gameSettings->colorSettings.Of(player.Rarity()).WithAlpha(kGlowAlpha);
     lockIcon->SetActive(!cardPlayer().owned);
     selectedPlayerName->SetText(player.Name);
-    selectedPlayerLevel->SetText(Tr("Level", "#", OwnLevel(player)));
+    // A locked card shows the level it will be unlocked at.
+    selectedPlayerLevel->SetText(Tr("Level", "#", cardPlayer().owned ? OwnLevel(player) : 1));
     editPlayerButton->SetActive(selectedPlayer == kCustomPlayerId);
 }
 

@@ -13,7 +13,8 @@ void ShowOwnAvatar(PlayerRender& render, const PlayerInfo& player) {
 
 int OwnLevel(const PlayerInfo& player) {
     const CardPlayer* card = Profile().cardsManager->GetPlayerCard(player.ID);
-    return card ? std::max(card->level, 1) : 1;
+    // A locked card is at level 0 and says so; only a missing one, which no selectable footballer has, reads 1.
+    return card ? card->level : 1;
 }
 
 }  // namespace kolbrix

@@ -9,7 +9,7 @@ struct PlayerInfo;
 /// With the profile's glasses and hat on the custom footballer, and on nobody else.
 void ShowOwnAvatar(PlayerRender& render, const PlayerInfo& player);
 
-/// The level of the footballer's card; 1 while it is locked, as the tutorial's is.
+/// The level of the footballer's card, 0 while it is locked.
 int OwnLevel(const PlayerInfo& player);
 
 }  // namespace kolbrix

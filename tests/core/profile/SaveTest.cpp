@@ -147,7 +147,7 @@ TEST_F(SaveTest, OldAndUnsoundValuesAreMendedAndTheRestIsKept) {
         {"/gold", "plenty", 0},
         {"/gold", 2147483647, 1000000000},
         {"/stadiumIndex", 99, 4},
-        {"/playerTeam", "XYZ", "RMA"},
+        {"/playerTeam", "XYZ", "XYZ"},
         {"/playerTeam", "WIL", "WIL"},
         {"/selectedPlayer", 9999, -1},
         {"/playerTokens", {5}, {5, 0, 0, 0}},
