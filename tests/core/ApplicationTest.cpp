@@ -1,5 +1,7 @@
 #include <cstdlib>
 #include <new>
+#include <ranges>
+#include <set>
 
 #include "core/EventsManager.h"
 #include "core/GameManager.h"
@@ -112,6 +114,24 @@ TEST_F(HubTest, EveryLanguageHasEveryTextWithTheSamePlaceholders) {
     const auto& languages = Localization::Get().Languages();
     const Words english = outline(languages.front().file);
     for (const auto& language : languages) EXPECT_THAT(outline(language.file), testing::ContainerEq(english));
+}
+
+TEST_F(HubTest, NoOtherLanguageLeavesATextInEnglish) {
+    // Words that these languages spell as English does.
+    const std::set<std::string, std::less<>> shared = {"VS", "No", "Club", "Match", "Rare", "Style"};
+    using Words = std::map<std::string, std::string>;
+    const auto& languages = Localization::Get().Languages();
+    Words english;
+    Record::ReadAsset(languages.front().file, english);
+    std::vector<std::string> untranslated;
+    for (const auto& language : languages | std::views::drop(1)) {
+        Words words;
+        Record::ReadAsset(language.file, words);
+        for (const auto& [key, text] : words) {
+            if (text == english[key] && !shared.contains(text)) untranslated.push_back(key + " in " + language.file);
+        }
+    }
+    EXPECT_THAT(untranslated, testing::IsEmpty());
 }
 
 TEST_F(HubTest, AnyOtherLanguageFallsBackToEnglish) {

@@ -1,4 +1,6 @@
 #include "core/data/Content.h"
+#include "core/data/EconomySettings.h"
+#include "core/data/GameInfoManager.h"
 #include "engine/text/Localization.h"
 #include "match/MatchFixture.h"
 #include "progression/events/PanelEvents.h"
@@ -251,6 +253,24 @@ TEST_F(EventsJourneyTest, TicketsComeFromAWholeVideoOrFromGems) {
     LaunchHome();
     EXPECT_EQ(Event().tickets, 3);
     EXPECT_EQ(Profile().gems(), 5);
+}
+
+// One ticket short, both offers give "+1": their captions alone tell a video's single ticket from the gems' refill.
+TEST_F(EventsJourneyTest, TheTwoTicketOffersSayWhatEachGivesInEveryLanguage) {
+    OpenHillMatchPage([] { Event().tickets = GameInfo().economySettings->economyStat.maxTickets - 1; });
+    const int most = GameInfo().economySettings->economyStat.maxTickets;
+    for (const char* code : {"en", "es-ES", "fr-FR", "pt-BR"}) {
+        Localization::Get().SetLanguage(code, /*remember=*/false);
+        Tap("ticketsButtonMatches");
+        Wait(0.5);
+        EXPECT_EQ(TextOf("videoAmount"), TextOf("buyAmount")) << code;
+        const std::string one = TextOf("videoOffer/caption");
+        const std::string refill = TextOf("gemsOffer/caption");
+        EXPECT_NE(one, refill) << code;
+        EXPECT_THAT(refill, testing::HasSubstr(std::to_string(most))) << code;
+        Tap("panelBuyTickets/closeButton");
+        Wait(0.5);
+    }
 }
 
 TEST_F(EventsJourneyTest, MidnightRefillsTheTicketsAndChangesTheEventUnderTheOpenScreen) {

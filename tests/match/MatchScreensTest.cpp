@@ -24,12 +24,14 @@ protected:
     static PanelGame& Screen() { return *Director().panelGame; }
     static MessageManager& Banners() { return *match::Scene().messageManager; }
 
-    /// Up to the result screen, with any advert out of the way.
-    void EndMatch(int score1, int score2) {
+    /// Up to the result screen, with any advert out of the way. `banner` names a picture of the final banner.
+    void EndMatch(int score1, int score2, const std::string& banner = {}) {
         Director().SetScore1(score1);
         Director().SetScore2(score2);
         Director().SetTimeLeft(0);
-        Wait(2);
+        Wait(1.4);
+        if (!banner.empty()) Shot(banner);
+        Wait(0.6);
         if (IsShown("AdCard")) Tap("AdCard/close");
         Wait(1);
     }
@@ -216,7 +218,7 @@ TEST_F(MatchScreensTest, ThePauseHoldsTheMatchAndItsKeys) {
 TEST_F(MatchScreensTest, TheResultShowsAndMultipliesWhatWasPaid) {
     StartQuietMatch([] { Profile().SetCups(Stadium(1).unlockCups - 1); });
     const int goldBefore = Profile().gold();
-    EndMatch(4, 2);
+    EndMatch(4, 2, "banner-victory");
     Shot("result-win");
     EXPECT_TRUE(IsShown("stadiumBack"));
     EXPECT_EQ(TextOf("cupsText"), "+" + std::to_string(Stadium(0).winCups));

@@ -105,12 +105,13 @@ Vec2 Text::LineStart(const Rect& rect, const TextLayout::Line& line, std::size_t
 
 void Text::Draw(Painter& painter, const Rect& rect) {
     // Whole passes, so that no letter's outline covers its neighbour.
-    if (style.shadow > 0) DrawPass(painter, rect, style.outline, style.shadow, /*inked=*/true);
-    if (style.outline > 0) DrawPass(painter, rect, style.outline, 0, /*inked=*/true);
-    DrawPass(painter, rect, 0, 0, /*inked=*/false);
+    if (style.shadow > 0) DrawPass(painter, rect, style.outline, style.shadow, style.outlineColor);
+    if (style.outline > 0) DrawPass(painter, rect, style.outline, 0, style.outlineColor);
+    if (style.rim > 0) DrawPass(painter, rect, style.rim, 0, style.rimColor);
+    DrawPass(painter, rect, 0, 0, std::nullopt);
 }
 
-void Text::DrawPass(Painter& painter, const Rect& rect, float outline, float drop, bool inked) const {
+void Text::DrawPass(Painter& painter, const Rect& rect, float outline, float drop, std::optional<Color> ink) const {
     auto& fonts = Service<Fonts>();
     const int rasterSize = Fonts::RasterSize(fittedSize_ * painter.PixelScale());
     const int stroke = outline > 0 ? std::max(1, RoundToInt(outline * static_cast<float>(rasterSize))) : 0;
@@ -123,9 +124,9 @@ void Text::DrawPass(Painter& painter, const Rect& rect, float outline, float dro
         Vec2 pen = LineStart(rect, line, row++) + toBaseline;
         for (std::size_t i = line.first; i < line.end; ++i) {
             const TextLayout::Letter& letter = layout_.Letters()[i];
-            const Color ink = inked ? style.outlineColor : letter.color.value_or(color.WithAlpha(1));
+            const Color paint = ink.value_or(letter.color.value_or(color.WithAlpha(1)));
             painter.Draw(fonts.Glyph(style.weight, letter.character, rasterSize, stroke), Affine::From(pen, 0, scale),
-                         ink.WithAlpha(ink.a * color.a));
+                         paint.WithAlpha(paint.a * color.a));
             pen.x += letter.advance * fittedSize_;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/render/Graphic.h"
@@ -28,6 +29,9 @@ struct TextStyle {
     float outline = 0;
     float shadow = 0;
     Color outlineColor = kBlack;
+    /// A narrower second outline over the first, so that dark letters keep a light edge inside a dark one.
+    float rim = 0;
+    Color rimColor = kWhite;
 
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
@@ -64,7 +68,8 @@ private:
     void Fit(Vec2 box);
     /// The middle of the line's left edge.
     Vec2 LineStart(const Rect& rect, const TextLayout::Line& line, std::size_t row) const;
-    void DrawPass(Painter& painter, const Rect& rect, float outline, float drop, bool inked) const;
+    /// With `ink`, every letter in that colour; without, each in its own.
+    void DrawPass(Painter& painter, const Rect& rect, float outline, float drop, std::optional<Color> ink) const;
 
     std::string text_;
     std::string key_;

@@ -12,6 +12,11 @@ namespace {
 const Box kPlace = at::Center(0, 214, 860, 240);
 constexpr float kWidestText = 780;
 constexpr float kFlashMargins = 280;
+/// The letters' white edge, and the ink around it that the headings wear, as fractions of the type size.
+constexpr float kRim = 0.07F;
+constexpr float kInk = 0.09F;
+/// A hard drop of about 6 pixels on a 1080-high screen.
+constexpr float kDrop = 0.04F;
 
 }  // namespace
 
@@ -30,11 +35,12 @@ void Message::Build() {
     Image& flash = kit::Picture(root, "flash", at::Size(0, 290), "BannerFlash");
     flash.fit = Image::Fit::Stretch;
     flash_ = flash.GetNode();
-    // The letters are dark, so they stand on a bright ground and wear a white rim.
+    // The letters are dark, so they keep a white rim inside the headings' ink stroke, which holds the word together
+    // against the bright flash behind it.
     kit::Type letters = kit::Heading(156);
-    letters.style.outlineColor = kWhite;
-    letters.style.outline = 0.07F;
-    letters.style.shadow = 0;
+    letters.style.rim = kRim;
+    letters.style.outline = kRim + kInk;
+    letters.style.shadow = kDrop;
     letters.style.leastShrink = 0.4F;
     text = kit::Label(root, "text", at::Center(0, 6, kWidestText, 200), letters);
     SetActive(false);

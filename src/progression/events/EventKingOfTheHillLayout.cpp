@@ -70,7 +70,7 @@ void EventKingOfTheHill::BuildIntroDetails(Node& stage) {
 
     const auto addFact = [&details](const std::string& name, float x, std::string_view key,
                                     std::string_view icon) -> Text& {
-        kit::Caption(details, "caption", at::Center(x, 124, 290, 40), kit::Strong(30).Upper().In(palette::kMist), key);
+        kit::Caption(details, "caption", at::Center(x, 124, 290, 40), kit::Note().Upper(), key);
         return kit::Counter(details, name, at::Center(x + 8, 60, 280, 72), icon).label;
     };
     matchesAmountIntro = addFact("matchesAmountIntro", -kFactX, "Event_Match", "IconFlag");

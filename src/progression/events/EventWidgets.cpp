@@ -26,9 +26,9 @@ void FootballerStand::Build(Node& parent, const std::string& side) {
     Node& plate = kit::Picture(parent, "plate", at::Center(24, -326, 540, 164), "Panel").GetNode();
     teamIcon = kit::Picture(plate, "team" + side + "Icon", at::Left(8, 6, 140, 140));
     playerName = kit::Label(plate, "playerName" + side, at::Center(28, 46, 420, 52), kit::Heading(44).Upper());
-    team = kit::Label(plate, "team" + side, at::Center(28, 6, 420, 34), kit::Strong(28).In(palette::kMist));
-    playerRarity = kit::Label(plate, "playerRarity" + side, at::Center(-76, -34, 210, 40), kit::Heading(32));
-    playerLevel = kit::Label(plate, "playerLevel" + side, at::Center(140, -34, 190, 40), kit::Heading(32));
+    team = kit::Label(plate, "team" + side, at::Center(28, 6, 420, 40), kit::Note());
+    playerRarity = kit::Label(plate, "playerRarity" + side, at::Center(-76, -36, 210, 44), kit::Heading(36));
+    playerLevel = kit::Label(plate, "playerLevel" + side, at::Center(140, -36, 190, 44), kit::Heading(36));
     playerLevel->color = palette::kGold;
 }
 

@@ -4,6 +4,7 @@
 #include "core/data/GameInfoManager.h"
 #include "core/profile/PlayerManager.h"
 #include "core/profile/SaveTogether.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Text.h"
 #include "progression/events/EventKingOfTheHill.h"
 #include "progression/events/EventManager.h"
@@ -25,8 +26,10 @@ constexpr int kTicketsPerVideo = 1;
 }  // namespace
 
 void PanelBuyTickets::Setup() {
+    const EconomySettings::EconomyStat& economy = GameInfo().economySettings->economyStat;
     diffTickets = Profile().eventManager->MissingTickets();
-    costGems = diffTickets * GameInfo().economySettings->economyStat.gemsPerTicket;
+    costGems = diffTickets * economy.gemsPerTicket;
+    refillCaption->SetText(Tr("Event_RefillTickets", "#", economy.maxTickets));
     videoAmount->SetText("+" + std::to_string(kTicketsPerVideo));
     buyAmount->SetText("+" + std::to_string(diffTickets));
     buyCost->SetNumber(costGems);

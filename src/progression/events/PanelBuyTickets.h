@@ -24,6 +24,8 @@ public:
 private:
     Handle<Text> videoAmount;
     Handle<Text> buyAmount;
+    /// Names the count that the gems fill the tickets up to.
+    Handle<Text> refillCaption;
     Handle<PushButton> buyButton;
     Handle<Text> buyCost;
 

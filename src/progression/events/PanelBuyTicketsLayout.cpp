@@ -4,15 +4,21 @@
 namespace kolbrix {
 namespace {
 
-/// A card with a fan of tickets. Answers the label of their number.
-Text& AddOffer(Node& card, std::string amountName, std::string_view key, std::initializer_list<float> fan) {
-    kit::Caption(card, "caption", at::TopBand(-52, 52, 28), kit::Heading(38).Upper(), key);
+struct Offer {
+    Text& caption;
+    Text& amount;
+};
+
+/// A card with a fan of tickets, under a caption that says what the card gives, and their number.
+Offer AddOffer(Node& card, std::string amountName, std::initializer_list<float> fan) {
+    // Two lines' room: the caption says in full what the card gives, which runs long in French.
+    Text& caption = kit::Label(card, "caption", at::TopBand(-66, 96, 24), kit::Heading(38).Upper().Wrapped());
     kit::Rays(card, "rays", at::Center(0, 40, 400, 400), palette::kGold.WithAlpha(0.5F));
     for (const float lean : fan) {
         const Box box = at::Center(lean * 56, 56 - std::abs(lean) * 14, 210, 210);
         kit::Picture(card, "ticket", box, "IconTicket").GetNode().rotation = -lean * 22;
     }
-    return kit::Label(card, std::move(amountName), at::Center(0, -64, 240, 90), kit::Heading(80));
+    return {caption, kit::Label(card, std::move(amountName), at::Center(0, -64, 240, 90), kit::Heading(80))};
 }
 
 }  // namespace
@@ -32,12 +38,16 @@ void PanelBuyTickets::Build() {
 
     const Box button = at::Bottom(0, 94, 380, 120);
     Node& video = kit::Picture(dialog.content, "videoOffer", at::Center(-250, -4, 470, 600), "Panel").GetNode();
-    videoAmount = AddOffer(video, "videoAmount", "Event_OneTicket", {0});
+    const Offer one = AddOffer(video, "videoAmount", {0});
+    one.caption.SetKey("Event_OneTicket");
+    videoAmount = one.amount;
     kit::Button(video, "videoButton", button, ButtonLook::Free, "Event_FreeTicket", "IconVideo")
         .OnClick(this, &PanelBuyTickets::OnClickVideo);
 
     Node& gems = kit::Picture(dialog.content, "gemsOffer", at::Center(250, -4, 470, 600), "Panel").GetNode();
-    buyAmount = AddOffer(gems, "buyAmount", "Event_RefillTickets", {-1, 1, 0});
+    const Offer refill = AddOffer(gems, "buyAmount", {-1, 1, 0});
+    refillCaption = refill.caption;
+    buyAmount = refill.amount;
     buyButton = kit::Button(gems, "buyButton", button, ButtonLook::Ok, {}, "IconGem")
                     .OnClick(this, &PanelBuyTickets::OnClickBuy);
     buyCost = buyButton->label;

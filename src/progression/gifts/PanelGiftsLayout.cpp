@@ -61,8 +61,7 @@ void PanelGifts::Build() {
     Image& gift = kit::Picture(root, "gift", at::TopLeft(150, -130, 200, 200), "GiftOpen");
     kit::Pulse(gift.GetNode(), 1.05F, 1.1F);
     kit::Caption(root, "title", at::TopLeft(810, -96, 1080, 80), kit::Heading(62).Upper().Left(), "Gifts_Title");
-    kit::Caption(root, "hint", at::TopLeft(810, -164, 1080, 50), kit::Strong(36).Left().In(palette::kMist),
-                 "Gifts_Hint");
+    kit::Caption(root, "hint", at::TopLeft(810, -164, 1080, 50), kit::Note(36).Left(), "Gifts_Hint");
     const kit::TimerParts clock = kit::Timer(root, "timer", at::TopRight(-204, -78, 300, 64));
     timeLeftText = clock.label;
     timerImage = clock.ring;

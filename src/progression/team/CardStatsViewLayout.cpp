@@ -18,12 +18,12 @@ void FillTo(PolygonGraph& graph, float distance) {
 
 void CardStatsView::Build() {
     Node& root = kit::Picture(GetNode(), "panel", at::Fill(), "Panel").GetNode();
-    kit::Picture(root, "star", at::TopLeft(62, -58, 76, 76), "IconStar");
-    averageText = kit::Label(root, "averageText", at::TopLeft(152, -58, 100, 76), kit::Heading(60));
+    // Star and figure sit close to the edge, to leave the caption room to be read at phone size.
+    kit::Picture(root, "star", at::TopLeft(54, -58, 76, 76), "IconStar");
+    averageText = kit::Label(root, "averageText", at::TopLeft(136, -58, 100, 76), kit::Heading(60));
     averageVFX = celebration::Burst(averageText->GetNode(), "averageVFX", 110);
-    kit::Caption(root, "averageCaption", at::TopLeft(274, -60, 136, 40),
-                 kit::Strong(26).Upper().Left().In(palette::kMist), "Team_Average");
-    kit::RoundButton(root, "infoButton", at::TopRight(-56, -60, 80, 80), ButtonLook::Neutral, "IconInfo")
+    kit::Caption(root, "averageCaption", at::TopLeft(258, -60, 152, 40), kit::Note().Upper().Left(), "Team_Average");
+    kit::RoundButton(root, "infoButton", at::TopRight(-48, -60, 80, 80), ButtonLook::Neutral, "IconInfo")
         .OnClick(this, &CardStatsView::ToggleInfo);
 
     const Box view = at::Fill(18, 108, 18, 26);

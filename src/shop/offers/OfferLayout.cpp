@@ -107,7 +107,7 @@ Offer::ProductBox Offer::AddProduct(std::string amountName) {
     kit::Picture(box, "glow", at::Center(0, kGoodsY, 300, 300), "FxGlow", palette::kCyan.WithAlpha(0.55F));
     Node& goods = kit::Group(box, "goods");
     Text& amount = kit::Label(box, std::move(amountName), at::BottomBand(104, 70, 20), kit::Heading(60));
-    Text& caption = kit::Label(box, "caption", at::BottomBand(50, 40, 20), kit::Strong(28).In(palette::kMist));
+    Text& caption = kit::Label(box, "caption", at::BottomBand(50, 44, 16), kit::Note());
     return {goods, amount, caption};
 }
 
@@ -206,10 +206,10 @@ void OfferFootballer::BuildFootballer(Node& stage) {
     playerName = kit::Label(box, "playerName", at::Center(124, 96, 350, 130), kit::Heading(56).Wrapped());
     playerName->style.lineSpacing = 1.05F;
     at::Center(124, -26, 340, 90).ApplyTo(amountPlayer->GetNode());
-    at::Center(124, -112, 350, 76).ApplyTo(tokensCaption_->GetNode());
+    at::Center(124, -116, 380, 84).ApplyTo(tokensCaption_->GetNode());
     amountPlayer->style = kit::Heading(80).style;
     amountPlayer->color = palette::kGold;
-    tokensCaption_->style = kit::Strong(28).Wrapped().style;
+    tokensCaption_->style = kit::Note().Wrapped().style;
 }
 
 void OfferCharacter::Build() {

@@ -54,8 +54,7 @@ void BackPowerUps::Build() {
     kit::Picture(slot, "icon", at::Size(150, 150), "IconPowerUpSlot", kWhite.WithAlpha(0.6F));
     lockImage = kit::Picture(slot, "lockImage", at::Fill(), "Well");
     kit::Picture(lockImage->GetNode(), "lock", at::Center(0, 44, 128, 128), "IconLock");
-    kit::Caption(lockImage->GetNode(), "caption", at::BottomBand(76, 96, 18), kit::Body(28).In(palette::kMist),
-                 "PowerUps_Unlock");
+    kit::Caption(lockImage->GetNode(), "caption", at::BottomBand(76, 96, 18), kit::Note().Wrapped(), "PowerUps_Unlock");
 }
 
 void PanelPowerUps::Build() {

@@ -1,5 +1,7 @@
 #include "ui/kit/Kit.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "ui/panels/PanelTransitions.h"
 
@@ -134,6 +136,14 @@ Type Strong(float size) {
 
 Type Body(float size) {
     return {{.size = size, .weight = FontWeight::Bold, .wrap = true}, palette::kInk};
+}
+
+Type Note(float size) {
+    // About 20 pixels on a 720-line phone screen, the least that is read at arm's length.
+    constexpr float kLeast = 30;
+    Type note = Strong(std::max(size, kLeast)).In(palette::kNote);
+    note.style.leastShrink = kLeast / note.style.size;
+    return note;
 }
 
 Text& Label(Node& parent, std::string name, const Box& box, const Type& type, std::string_view text) {

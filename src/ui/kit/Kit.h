@@ -46,6 +46,9 @@ Type Heading(float size);
 Type Strong(float size);
 /// Running text that wraps: ink, for paper.
 Type Body(float size);
+/// A caption under or beside a main one on a dark panel: what a card needs, where a thing is won, the club under a
+/// name. Pale lilac and heavy, and it shrinks to fit no further than a phone can still read.
+Type Note(float size = 32);
 
 /// A text that the screen fills in, or a fixed one that is not translated.
 Text& Label(Node& parent, std::string name, const Box& box, const Type& type, std::string_view text = {});

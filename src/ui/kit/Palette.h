@@ -11,6 +11,8 @@ inline constexpr Color kPaper = Color::Hex(0xFFFBEE);
 /// Secondary text on paper, and on dark panels.
 inline constexpr Color kFadedInk = Color::Hex(0x6B5C94);
 inline constexpr Color kMist = Color::Hex(0xCFC9FF);
+/// Captions on dark panels: lighter than the mist, so that small words hold against the violet.
+inline constexpr Color kNote = Color::Hex(0xE6E2FF);
 inline constexpr Color kGold = Color::Hex(0xFFE766);
 inline constexpr Color kOrange = Color::Hex(0xFF9F35);
 inline constexpr Color kGreen = Color::Hex(0x76E046);

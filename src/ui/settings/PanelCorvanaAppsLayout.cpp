@@ -23,7 +23,7 @@ PushButton& AppCard(Node& grid, const std::string& number, const std::string& na
     kit::Picture(face, "icon", at::Left(122, 8, 196, 196), "LeagueApp" + number);
     Node& column = kit::Group(face, "column", at::Fill(234, 26, 26, 32));
     kit::Label(column, "name", at::TopBand(-28, 56), kit::Heading(42).In(palette::kGold).Left(), name);
-    kit::Caption(column, "text", at::Fill(0, 60, 0, 82), kit::Body(28).In(palette::kMist).Left().Top(), "Apps_" + name);
+    kit::Caption(column, "text", at::Fill(0, 60, 0, 82), kit::Note().Wrapped().Left().Top(), "Apps_" + name);
     // Only a picture of a button: the whole card is the real one.
     Node& get = kit::Picture(column, "get", at::BottomBand(38, 80), "ButtonOk").GetNode();
     kit::Caption(get, "label", at::Fill(20, 4, 20, 22), kit::Heading(32).Upper(), "Apps_Get");
