@@ -19,6 +19,7 @@
 #include "shop/offers/OfferKinds.h"
 #include "shop/offers/PanelOffers.h"
 #include "ui/menu/PanelMenu.h"
+#include "ui/popups/PopUpManager.h"
 #include "ui/menu/PanelPrepareMatch.h"
 #include "ui/panels/PanelNotifications.h"
 
@@ -52,7 +53,11 @@ void MenuDirector::Awake() {
 void MenuDirector::Start() {
     PlayMusic(&SoundBank::menuMusic, /*loop=*/true, kMenuMusicVolume);
     TutorialManager::instance->CheckCheckpoints();
-    if (Profile().tutorialDone && !Services::instance->registrado) panelRegistro->SetActive(true);
+    if (!Profile().tutorialDone || Services::instance->registrado) return;
+    // After the league's apps, which the home screen asked for as it opened.
+    PopUpManager::InTurn([] {
+        if (!Services::instance->registrado) MenuDirector::instance->panelRegistro->SetActive(true);
+    });
 }
 
 void MenuDirector::StartMatch(float delay, bool isEvent, int event_match, int event_rival) {
