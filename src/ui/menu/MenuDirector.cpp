@@ -19,9 +19,9 @@
 #include "shop/offers/OfferKinds.h"
 #include "shop/offers/PanelOffers.h"
 #include "ui/menu/PanelMenu.h"
-#include "ui/popups/PopUpManager.h"
 #include "ui/menu/PanelPrepareMatch.h"
 #include "ui/panels/PanelNotifications.h"
+#include "ui/popups/PopUpManager.h"
 
 namespace kolbrix {
 namespace {
@@ -131,6 +131,10 @@ void MenuDirector::DoScale(Node& scaleObject, Vec2 scale, float duration, Action
 
 void ShowToast(std::string_view key) {
     if (MenuDirector::instance) MenuDirector::instance->panelNotifications->ShowNotification(Tr(key));
+}
+
+void ShowToast(std::string_view key, const Node& subject) {
+    if (MenuDirector::instance) MenuDirector::instance->panelNotifications->ShowNotificationClearOf(Tr(key), subject);
 }
 
 Node& MenuRoot() {
