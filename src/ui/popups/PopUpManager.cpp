@@ -124,6 +124,7 @@ void PopUpManager::InTurn(Action open) {
 }
 
 bool PopUpManager::IsAPopUpUp() {
+    if (!MenuDirector::instance) return false;
     const MenuDirector& director = *MenuDirector::instance;
     // A chest that an offer or a gift owes is part of the same moment, and is shown before anything else opens.
     return IsUp(director.panelRegistro) || IsUp(director.panelRegalo) || IsOpen<PanelCorvanaApps>() ||
