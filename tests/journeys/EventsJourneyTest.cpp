@@ -231,6 +231,8 @@ TEST_F(EventsJourneyTest, TicketsComeFromAWholeVideoOrFromGems) {
     EXPECT_EQ(TextOf("buyAmount"), "+3");
     Tap("buyButton");
     EXPECT_EQ(Toast(), Tr("Label_NotEnoughGems"));
+    EXPECT_TRUE(IsToastClearOf("panelBuyTickets/panelPunch/content"));
+    Look("hill-tickets-too-few");
 
     Tap("videoButton");
     Tap("AdCard/close");

@@ -241,6 +241,15 @@ TEST_F(FirstRunTest, LeadsAPatientPlayerThroughEveryPhaseToTheFirstChest) {
     EXPECT_TRUE(CanTap("buttonMatch"));
     LaunchToMenu();
     ExpectFinished();
+
+    // The day's second start: the league's apps, the invitation and the rotation's offer, each on its own.
+    for (const char* popUp : {"PanelCorvanaApps", "panelRegistro", "PanelOffers"}) {
+        ASSERT_TRUE(WaitFor(popUp, 5));
+        Wait(2);
+        Shot(fmt::format("first-home-{}", popUp));
+        EXPECT_EQ(IsShown("PanelCorvanaApps") + IsShown("panelRegistro") + IsShown("PanelOffers"), 1) << popUp;
+        Tap(std::string(popUp) + "/closeButton");
+    }
 }
 
 TEST_F(FirstRunTest, EveryClubsFootballerPassesTheLessons) {

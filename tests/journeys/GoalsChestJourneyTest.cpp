@@ -67,6 +67,31 @@ TEST_F(GoalsChestJourneyTest, AGoalFillsTheChestWhichOpensOnlyAtHome) {
     EXPECT_EQ(Profile().gold(), gold);
 }
 
+TEST_F(GoalsChestJourneyTest, TheHandAtAFullChestStaysWithTheHomeScreen) {
+    const struct {
+        std::string screen;
+        Action open;
+    } cases[] = {
+        {"PanelRewards", [] { MenuDirector::instance->panelMenu->OpenRewardsPanel(); }},
+        {"PanelCareer", [] { MenuDirector::instance->panelMenu->OpenCareerPanel(); }},
+        {"PanelOffers", [] { MenuDirector::instance->panelMenu->OpenOfferPanel(); }},
+        {"PanelEvents", [this] { Tap("eventsButton"), Tap("playIntroButton"); }},
+    };
+    for (const auto& [screen, open] : cases) {
+        SCOPED_TRACE(screen);
+        LaunchHome([] {
+            Track().RefreshGoalsChest();
+            Track().goals = Track().GetCurrentTargetGoals();
+        });
+        ASSERT_TRUE(IsShown("goalChestHand"));
+        Shot("goals-hand");
+        open();
+        Wait(1);
+        Shot("goals-hand-under-" + screen);
+        EXPECT_TRUE(IsDrawnOver(screen, "goalChestHand"));
+    }
+}
+
 TEST_F(GoalsChestJourneyTest, ATrackThatReopensDuringAMatchShowsUpAndCountsItsGoals) {
     StartQuietMatch([] {
         Track().isGoalsChestActive = false;

@@ -160,6 +160,7 @@ TEST_F(ShopJourneyTest, TooFewGemsCostNothingAndLeaveTheDialogOpen) {
         Tap(dialog + "/buyButton");
         Wait(0.5);
         EXPECT_EQ(Toast(), Tr("Label_NotEnoughGems")) << page;
+        EXPECT_TRUE(IsToastClearOf(dialog + "/panelPunch/content")) << page;
         Shot("shop-too-few-" + page);
         Tap(dialog + "/closeButton");
         Wait(2);

@@ -149,11 +149,13 @@ TEST_F(StartUpOverTlsTest, AGuestSignsOnIsKnownAtTheNextStartAndSignsOut) {
     Wait(1);
     Shot("welcome-gift");
     EXPECT_FALSE(IsShown("SignOnSheet") || IsShown("panelRegistro"));
-    // The dialog names the footballer who joins; the toast that says so waits for it to be collected.
+    // The dialog names the footballer who joins and the chest; the chest and the toast wait for it to be collected.
     EXPECT_FALSE(IsShown("notificationText"));
+    EXPECT_FALSE(IsShown("PanelOpenChest"));
     Tap("panelRegalo/collectButton");
     Wait(0.3);
     Shot("welcome-gift-collected");
+    EXPECT_TRUE(IsShown("PanelOpenChest/chestName"));
     EXPECT_EQ(TextOf("notificationText"), Tr("Offer_Joined", "#", GameInfo().kolbrixData->GetPlayer(kStar)->Name));
     ExpectRequests({"POST .*/fan/user/sso-login"});
     EXPECT_EQ(JsonView::Parse(server.league.fans.SavedGame())["cups"].Int(), 43);

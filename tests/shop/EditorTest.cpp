@@ -83,7 +83,9 @@ TEST_F(EditorTest, OnlyAValidNameIsKeptHoweverTheDialogIsLeft) {
         Tap("saveButton");
         Wait(0.2);
         EXPECT_TRUE(IsShown("PanelEditName") && IsShown("notificationText")) << refused;
+        EXPECT_TRUE(IsToastClearOf("PanelEditName/panelPunch/content")) << refused;
     }
+    Wait(0.4);
     Shot("editor-name");
     Tap("PanelEditName/closeButton");
     Tap("buttonItems/itemButton");

@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -58,6 +59,16 @@ std::string GameTest::TextOf(const std::string& names) {
 
 bool GameTest::WaitFor(const std::string& names, double seconds) {
     return game->WaitUntil([&] { return IsShown(names); }, seconds);
+}
+
+bool GameTest::IsDrawnOver(const std::string& over, const std::string& under) {
+    const std::vector<Driver::UiNode> all = game->Ui();
+    const auto place = [&all](const Driver::UiNode& node) {
+        return std::ranges::find(all, node.path, &Driver::UiNode::path) - all.begin();
+    };
+    const std::vector<Driver::UiNode> top = game->FindAll(over);
+    const std::vector<Driver::UiNode> bottom = game->FindAll(under);
+    return !top.empty() && !bottom.empty() && place(top.front()) > place(bottom.back());
 }
 
 void GameTest::Shot(const std::string& name) {

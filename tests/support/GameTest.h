@@ -29,6 +29,8 @@ protected:
     std::string TextOf(const std::string& names);
     void Wait(double seconds) { game->Wait(seconds); }
     [[nodiscard]] bool WaitFor(const std::string& names, double seconds = 30);
+    /// Whether both are shown and every node at or under `over` is drawn after, so over, all of those under `under`.
+    bool IsDrawnOver(const std::string& over, const std::string& under);
 
     /// Writes `name`.png into the folder that KOLBRIX_SHOTS names, if it does. KOLBRIX_SIZE (1024x768) and
     /// KOLBRIX_LOCALE (fr-FR) change the screen and the language, to look at a journey in another shape.

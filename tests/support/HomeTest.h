@@ -25,6 +25,9 @@ protected:
         return TextOf("notificationText");
     }
 
+    /// Whether the toast is up over all else of the game's, and hides nothing of the node whose path ends in `subject`.
+    bool IsToastClearOf(const std::string& subject);
+
     /// Set before launching, to let offers and the request for a rating pop up as they do for a player.
     bool withPopUps = false;
 };

@@ -132,7 +132,8 @@ TEST_F(PanelsTest, ASecondToastReplacesTheFirstAndLastsItsOwnTime) {
     Wait(1.4);
     EXPECT_EQ(TextOf("notification"), "second");
     EXPECT_EQ(toast.notification->alpha, 1);
-    EXPECT_EQ(FramesUntil([&] { return !toast.notification->IsActive(); }), 36);
+    // Gone once it has faded in, stood for its second and faded out: 1.85 s after it was shown.
+    EXPECT_EQ(FramesUntil([&] { return !toast.notification->IsActive(); }), 14);
 }
 
 TEST_F(PanelsTest, AFadeThroughActsAtBlackAndAgainWhenItHasGone) {

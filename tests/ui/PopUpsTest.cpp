@@ -149,5 +149,32 @@ TEST_F(PopUpsTest, ACriticIsPaidTooAndAskedForFeedback) {
     EXPECT_FALSE(IsShown("PanelRateUs"));
 }
 
+TEST_F(PopUpsTest, ADaysSecondStartOpensTheAppsThenTheInvitationThenTheRotationOneAtATime) {
+    LaunchHome([] { Profile().popUpTurn = Turn::SpecialOffer; });
+    // Started again the same day, the league's apps are due as well.
+    Launch();
+    ASSERT_TRUE(WaitFor("PanelCorvanaApps"));
+    const auto shown = [this] {
+        std::vector<std::string> popUps;
+        for (const char* popUp : {"PanelCorvanaApps", "panelRegistro", "PanelOffers", "PanelRewards", "PanelRateUs"}) {
+            if (IsShown(popUp)) popUps.emplace_back(popUp);
+        }
+        return popUps;
+    };
+    // Past the rotation's pause, which must not open its offer over the other two.
+    Wait(3);
+    Shot("first-home-apps");
+    EXPECT_THAT(shown(), testing::ElementsAre("PanelCorvanaApps"));
+    Tap("PanelCorvanaApps/closeButton");
+    Wait(1);
+    Shot("first-home-invitation");
+    EXPECT_THAT(shown(), testing::ElementsAre("panelRegistro"));
+    Tap("panelRegistro/laterButton");
+    Wait(1);
+    Shot("first-home-offer");
+    EXPECT_THAT(shown(), testing::ElementsAre("PanelOffers"));
+    EXPECT_TRUE(IsShown("offerCharacter"));
+}
+
 }  // namespace
 }  // namespace kolbrix

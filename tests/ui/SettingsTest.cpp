@@ -7,6 +7,7 @@
 #include "services/account/Services.h"
 #include "services/analytics/PersistentDataObject.h"
 #include "services/backend/WebrequestManager.h"
+#include "support/Chests.h"
 #include "support/HomeTest.h"
 #include "ui/account/PanelLegalConditions.h"
 #include "ui/account/PanelPrivacyPolicy.h"
@@ -65,6 +66,10 @@ TEST_F(SettingsTest, AfterASignOnItOffersToSignOutAndKeepsConsentsWithTheAccount
     Tap("SignOnSheet/signIn");
     ASSERT_TRUE(WaitFor("panelRegalo"));
     EXPECT_FALSE(PanelSettings::IsIntantiate());
+    // The gift's chest opens once the dialog is collected.
+    Wait(1);
+    Tap("panelRegalo/collectButton");
+    ASSERT_TRUE(CollectChest(*game));
 
     LaunchHome();
     OpenSettings();

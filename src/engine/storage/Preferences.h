@@ -16,8 +16,8 @@ namespace kolbrix {
 
 /// The key-value store that outlives a run: `preferences.db` in the data folder, with a second copy beside it that the
 /// same transactions write. An engine service, which holds the folder's lock. Every write is committed before it
-/// returns, so there is nothing to flush; a write that fails changes nothing, is logged, is told to `onWriteFailed` with
-/// its cause, and returns false.
+/// returns, so there is nothing to flush; a write that fails changes nothing, is logged, is told to `onWriteFailed`
+/// with its cause, and returns false.
 class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;

@@ -51,7 +51,7 @@ void PanelBuyTickets::OnGetReward() {
 void PanelBuyTickets::OnClickBuy() {
     bool paid = false;
     SaveTogether([&] {
-        paid = SpendGems(costGems);
+        paid = SpendGems(costGems, content.Get());
         if (paid) Profile().eventManager->UseTicket(diffTickets);
     });
     if (!paid) return;

@@ -41,9 +41,9 @@ void GoalsChestButton::Build(const Box& box, bool inMatch) {
 
     buttonInfo = kit::RoundButton(root, "buttonInfo", at::TopRight(-12, -10, 72, 72), ButtonLook::Neutral, "IconInfo")
                      .OnClick(this, &GoalsChestButton::OpenInfoPanel);
+    // Last of the button, so over it, but on no layer of its own: a screen opened over home covers it too.
     goalChestHand = kit::Group(root, "goalChestHand", at::Left(side * 0.5F, -side * 0.1F, 0, 0));
     goalChestHand->Add<SpriteRenderer>(Sprite::Load("TutorialHand")).unitsPerUnit = 1.6F;
-    goalChestHand->sortingOrder = 1;
     goalChestHand->SetActive(false);
 }
 

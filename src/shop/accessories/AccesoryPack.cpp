@@ -75,9 +75,7 @@ void BuyAccesoryPanel::BuyAccesory() {
 }
 
 void BuyAccesoryPanel::ProcessBuyAccesory(int cost) {
-    if (!Buy(
-            cost, [this] { Wardrobe().PurchaseAccesory(itemType, index); }, kLowToast))
-        return;
+    if (!Buy(cost, [this] { Wardrobe().PurchaseAccesory(itemType, index); })) return;
     BuyAccesoryAnalytics(cost);
     PanelShop::instance->SetupAccesories();
     PanelGetReward::instance->Setup(Structs::RewardType::Accesory, index, 1, itemType);

@@ -172,7 +172,8 @@ Routine HandOut::GiveProductsRoutine() {
         const OfferGoods goods = ReadOwed().front();
         for (const OfferGoods::Line& line : goods.lines) {
             for (int opened = line.chestsOpened; line.Chest() && opened < line.reward; ++opened) {
-                while (IsAChestOpen()) co_await NextFrame();
+                // The welcome gift's dialog announces this chest; it opens once the dialog is collected.
+                while (IsAChestOpen() || IsTheWelcomeGiftUp()) co_await NextFrame();
                 OpenChest(goods, line);
                 // A chest from elsewhere may take the screen over, and that one's closing is not reported here.
                 while (!CanContinue() && IsAChestOpen()) co_await NextFrame();

@@ -70,9 +70,7 @@ void BuyPowerUpPanel::UpdateAmount(int val) {
 
 void BuyPowerUpPanel::BuyPowerUp() {
     const int id = packSelected->powerUpId;
-    if (!Buy(
-            amount * packSelected->cost, [&] { Stock(id).AddCards(amount); }, kLowToast))
-        return;
+    if (!Buy(amount * packSelected->cost, [&] { Stock(id).AddCards(amount); })) return;
     // The reports count the price of one, whatever the amount.
     ReportSpent(Currency::Gems, packSelected->cost, "BUYPOWERUP_" + TypeName(id));
     ReportConfirmed(TypeName(id));

@@ -12,14 +12,15 @@
 
 namespace kolbrix {
 
-void Refuse(std::string_view key, float toastHeight) {
+void Refuse(std::string_view key, const Node* goods) {
     PlaySfx(&SoundBank::failPurchase);
-    MenuDirector::instance->panelNotifications->ShowNotification(Tr(key), toastHeight);
+    if (goods) return ShowToast(key, *goods);
+    ShowToast(key);
 }
 
-bool SpendGems(int cost, float toastHeight) {
+bool SpendGems(int cost, const Node* goods) {
     if (Profile().gems() < cost) {
-        Refuse("Label_NotEnoughGems", toastHeight);
+        Refuse("Label_NotEnoughGems", goods);
         return false;
     }
     PlaySfx(&SoundBank::purchaseSound);
@@ -36,6 +37,7 @@ void DimUnlessAffordable(PushButton& button, int cost) {
 kit::DialogParts GemsDialog::BuildFrame(Vec2 size, std::string section) {
     section_ = std::move(section);
     const kit::DialogParts dialog = kit::Popup(*this, size, {});
+    content_ = dialog.content;
     kit::CloseButton(dialog).OnClick(this, [this] { Hide(); });
     buyButton =
         kit::Button(dialog.footer, "buyButton", at::Size(420, kit::kDialogButton.y), ButtonLook::Ok, {}, "IconGem");
@@ -51,12 +53,12 @@ void GemsDialog::Open(int cost) {
     ReportScreenView("Tienda_" + section_, "Tienda", section_);
 }
 
-bool GemsDialog::Buy(int cost, const Action& grant, float toastHeight) {
+bool GemsDialog::Buy(int cost, const Action& grant) {
     CloseIfWithdrawn();
     if (!isOpen_) return false;
     bool paid = false;
     SaveTogether([&] {
-        paid = cost == 0 || SpendGems(cost, toastHeight);
+        paid = cost == 0 || SpendGems(cost, content_.Get());
         if (paid) grant();
     });
     return paid;

@@ -12,10 +12,10 @@ struct DialogParts;
 }
 
 /// Takes the gems with the purchase sound, and tells the quests; it does not save. When they do not suffice it plays
-/// the failure sound, says so in a toast at that world height and answers false.
-bool SpendGems(int cost, float toastHeight = 0);
-/// The failure sound, and the translation of a key in a toast at that world height.
-void Refuse(std::string_view key, float toastHeight = 0);
+/// the failure sound, says so in a toast clear of `goods` (the middle of the screen without) and answers false.
+bool SpendGems(int cost, const Node* goods = nullptr);
+/// The failure sound, and the translation of a key in a toast clear of `goods`, or in the middle of the screen.
+void Refuse(std::string_view key, const Node* goods = nullptr);
 /// Half fades a button that the gems do not suffice for. It still reacts.
 void DimUnlessAffordable(PushButton& button, int cost);
 
@@ -29,16 +29,13 @@ public:
     void Hide() override;
 
 protected:
-    /// For the dialogs whose goods would lie under a toast in the middle.
-    static constexpr float kLowToast = -1.5F;
-
     /// Makes the frame with its cross and the buy button, hidden. `section` names the dialog in the analytics.
     kit::DialogParts BuildFrame(Vec2 size, std::string section);
     /// Shows the dialog with its price, and reports the view.
     void Open(int cost);
     /// Spends the gems, if any, and runs `grant`, all in one save. False when the gems do not suffice, and when the
     /// dialog is closing already, as it is after the first of two taps.
-    bool Buy(int cost, const Action& grant, float toastHeight = 0);
+    bool Buy(int cost, const Action& grant);
     /// Whether the goods shown are still on sale. The dialog closes by itself, unpaid, once they are not.
     virtual bool IsStillSold() const { return true; }
     void ReportConfirmed(std::string_view label) const;
@@ -48,6 +45,8 @@ protected:
 private:
     void CloseIfWithdrawn();
 
+    /// The goods and their price, which a refusal keeps clear of.
+    Handle<Node> content_;
     std::string section_;
     bool isOpen_ = false;
 };

@@ -22,6 +22,7 @@
 #include "ui/menu/PanelPrepareMatch.h"
 #include "ui/panels/PanelNotifications.h"
 #include "ui/panels/RestoredSaveNotice.h"
+#include "ui/popups/PopUpManager.h"
 
 namespace kolbrix {
 namespace {
@@ -53,9 +54,13 @@ void MenuDirector::Awake() {
 void MenuDirector::Start() {
     PlayMusic(&SoundBank::menuMusic, /*loop=*/true, kMenuMusicVolume);
     TutorialManager::instance->CheckCheckpoints();
-    if (Profile().tutorialDone && !Services::instance->registrado) panelRegistro->SetActive(true);
     // The store was repaired long before there was a box to say so in.
     TellOfRestoredSave();
+    if (!Profile().tutorialDone || Services::instance->registrado) return;
+    // After the league's apps, which the home screen asked for as it opened.
+    PopUpManager::InTurn([] {
+        if (!Services::instance->registrado) MenuDirector::instance->panelRegistro->SetActive(true);
+    });
 }
 
 void MenuDirector::StartMatch(float delay, bool isEvent, int event_match, int event_rival) {
@@ -129,6 +134,10 @@ void MenuDirector::DoScale(Node& scaleObject, Vec2 scale, float duration, Action
 
 void ShowToast(std::string_view key) {
     if (MenuDirector::instance) MenuDirector::instance->panelNotifications->ShowNotification(Tr(key));
+}
+
+void ShowToast(std::string_view key, const Node& subject) {
+    if (MenuDirector::instance) MenuDirector::instance->panelNotifications->ShowNotificationClearOf(Tr(key), subject);
 }
 
 Node& MenuRoot() {

@@ -59,6 +59,8 @@ private:
 
 /// Shows the translation of a key for a second, in the middle of the screen. Nothing, outside the menu scene.
 void ShowToast(std::string_view key);
+/// The same for a toast about `subject`, which it keeps clear of.
+void ShowToast(std::string_view key, const Node& subject);
 
 /// The two parents of screens that are made on first use. What lies under the first is hidden during a match.
 Node& MenuRoot();

@@ -17,6 +17,7 @@
 #include "ui/menu/MenuDirector.h"
 #include "ui/menu/OwnAvatar.h"
 #include "ui/menu/PanelMenu.h"
+#include "ui/popups/PopUpManager.h"
 #include "ui/settings/PanelCorvanaApps.h"
 #include "ui/settings/PanelSettings.h"
 
@@ -108,7 +109,8 @@ void PanelMain::OpenCorvanaAppsPanel() {
 void PanelMain::AbrirPanelQuarn() {
     // It would cover what the tutorial points at, and could not be closed under the spotlight.
     if (!Profile().tutorialDone) return;
-    if (std::exchange(Services::instance->puedoAbrirQuarn, false)) OpenCorvanaAppsPanel();
+    if (!std::exchange(Services::instance->puedoAbrirQuarn, false)) return;
+    PopUpManager::InTurn([] { MenuDirector::instance->panelMenu->panelMain->OpenCorvanaAppsPanel(); });
 }
 
 void PanelMain::ActivateHand(bool state) {

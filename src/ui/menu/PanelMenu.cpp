@@ -74,7 +74,9 @@ void PanelMenu::OpenPanelMain(float unfadeDelay) {
 
 Routine PanelMenu::WaitForShowPopUp(float unfadeDelay) {
     co_await Seconds(unfadeDelay);
-    if (PopUpManager::instance) PopUpManager::instance->ShowPopUp();
+    PopUpManager::InTurn([] {
+        if (PopUpManager::instance) PopUpManager::instance->ShowPopUp();
+    });
 }
 
 void PanelMenu::OpenCustomPlayerPanel() {

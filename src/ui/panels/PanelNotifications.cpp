@@ -1,5 +1,7 @@
 #include "ui/panels/PanelNotifications.h"
 
+#include <algorithm>
+
 #include "engine/ui/Groups.h"
 #include "engine/ui/Text.h"
 
@@ -7,30 +9,61 @@ namespace kolbrix {
 namespace {
 
 constexpr float kFadeInTime = 0.5F;
-constexpr float kFadeOutTime = 1;
+// Short, so that the toast is hardly ever seen half clear over what lies behind.
+constexpr float kFadeOutTime = 0.35F;
 constexpr float kRise = 150;
-constexpr float kRiseTime = 2.5F;
 constexpr float kRiseDelay = 0.1F;
+/// Between the toast and what it keeps clear of, and from the screen's edges, in toast heights.
+constexpr float kGap = 0.15F;
+/// The advert strip along the bottom, in toast heights.
+constexpr float kBottomMargin = 0.6F;
 
 }  // namespace
 
 void PanelNotifications::ShowNotification(std::string_view text, float newYPos, float timeInScreen) {
+    Present(text, timeInScreen);
+    Node& toast = notification->GetNode();
+    toast.SetWorldPosition({notificationPos->WorldPosition().x, newYPos});
+    // It has risen by the time it fades, so that it never drifts half clear across the art.
+    notificationMoveTween = tween::MoveY(toast, toast.position.y + kRise, kFadeInTime + timeInScreen - kRiseDelay)
+                                .SetDelay(kRiseDelay)
+                                .SetEase(Ease::OutCubic);
+}
+
+void PanelNotifications::ShowNotificationClearOf(std::string_view text, const Node& subject, float timeInScreen) {
+    Present(text, timeInScreen);
+    Node& toast = notification->GetNode();
+    const Rect around = subject.WorldRect();
+    const float toWorld = toast.WorldRect().Size().y / toast.GetRect().Size().y;
+    // No wider than what it speaks of, so that it reads as that one's.
+    toast.size.x = std::min(toast.size.x, around.Size().x / toWorld);
+
+    const Rect screen = GetNode().WorldRect();
+    const float height = toast.WorldRect().Size().y;
+    const float above = around.max.y + height * (kGap + 0.5F);
+    const float below = around.min.y - height * (kGap + 0.5F);
+    const bool fitsAbove = above + height * (0.5F + kGap) <= screen.max.y;
+    const bool fitsBelow = below - height * (0.5F + kBottomMargin) >= screen.min.y;
+    // Above is nearer the title, which a toast may cover; still, one that cannot be seen helps no one.
+    const float y = fitsAbove || !fitsBelow ? std::min(above, screen.max.y - height * (0.5F + kGap)) : below;
+    toast.SetWorldPosition({around.Center().x, y});
+}
+
+void PanelNotifications::Present(std::string_view text, float timeInScreen) {
     notificationMoveTween.Kill();
     notificationAlphaTween.Kill();
     Node& toast = notification->GetNode();
     notification->alpha = 0;
     toast.SetActive(true);
-    toast.SetWorldPosition({notificationPos->WorldPosition().x, newYPos});
     notificationText->SetText(text);
     FitToText();
 
     notificationAlphaTween = tween::Fade(*notification, 1, kFadeInTime).OnComplete(this, [this, timeInScreen] {
-        notificationAlphaTween = tween::Fade(*notification, 0, kFadeOutTime).SetDelay(timeInScreen);
+        notificationAlphaTween =
+            tween::Fade(*notification, 0, kFadeOutTime).SetDelay(timeInScreen).OnComplete(this, [this] {
+                notification->SetActive(false);
+            });
     });
-    notificationMoveTween = tween::MoveY(toast, toast.position.y + kRise, kRiseTime)
-                                .SetDelay(kRiseDelay)
-                                .SetEase(Ease::OutCubic)
-                                .OnComplete(this, [this] { notification->SetActive(false); });
 }
 
 }  // namespace kolbrix

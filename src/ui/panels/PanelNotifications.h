@@ -15,12 +15,17 @@ public:
     void Build();
     /// `newYPos` is a world height; `timeInScreen` the seconds at full opacity.
     void ShowNotification(std::string_view text, float newYPos = 0, float timeInScreen = 1);
+    /// For a toast that speaks of something on the screen: it stands still just above `subject`, or below it when
+    /// there is no room above, and is no wider. `subject` is read at once, not kept.
+    void ShowNotificationClearOf(std::string_view text, const Node& subject, float timeInScreen = 1);
 
     Handle<Text> notificationText;
     Handle<CanvasGroup> notification;
     Handle<Node> notificationPos;
 
 private:
+    /// Writes the text and fades the toast in, then out.
+    void Present(std::string_view text, float timeInScreen);
     void FitToText();
 
     Tween notificationMoveTween;

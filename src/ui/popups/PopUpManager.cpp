@@ -1,13 +1,18 @@
 #include "ui/popups/PopUpManager.h"
 
 #include "core/profile/Managers.h"
+#include "progression/chests/PanelOpenChest.h"
 #include "progression/events/PanelEvents.h"
+#include "progression/gifts/PanelRewards.h"
+#include "shop/offers/HandOut.h"
 #include "shop/offers/PanelOffers.h"
 #include "ui/menu/MenuDirector.h"
 #include "ui/menu/PanelMain.h"
 #include "ui/menu/PanelMenu.h"
 #include "ui/menu/PanelPrepareMatch.h"
 #include "ui/popups/PanelRateUs.h"
+#include "ui/popups/PanelUpdateVersion.h"
+#include "ui/settings/PanelCorvanaApps.h"
 
 namespace kolbrix {
 namespace {
@@ -33,6 +38,15 @@ bool IsMatchUnderWay() {
     const Node& home = MenuDirector::instance->panelMenu->panelMain->GetNode();
     return !home.IsActiveInHierarchy() ||
            (PanelPrepareMatch::IsIntantiate() && PanelPrepareMatch::instance->IsActive());
+}
+
+template <class Panel>
+bool IsOpen() {
+    return Panel::IsIntantiate() && Panel::instance->IsActive();
+}
+
+bool IsUp(const Handle<Node>& node) {
+    return node && node->IsActive();
 }
 
 bool IsVideoTurn(PopUpTurn turn) {
@@ -101,6 +115,32 @@ void PopUpManager::ShowPopUpTurn() {
 void PopUpManager::IncreaseTurn() {
     Profile().popUpTurn = static_cast<PopUpTurn>((ToInt(Profile().popUpTurn) + 1) % kTurnCount);
     Profile().Save();
+}
+
+void PopUpManager::InTurn(Action open) {
+    if (!instance) return open();
+    instance->waiting_.push_back(std::move(open));
+    if (!instance->turns_.IsRunning()) instance->turns_ = instance->StartRoutine(instance->OpenInTurn());
+}
+
+bool PopUpManager::IsAPopUpUp() {
+    if (!MenuDirector::instance) return false;
+    const MenuDirector& director = *MenuDirector::instance;
+    // A chest that an offer or a gift owes is part of the same moment, and is shown before anything else opens.
+    return IsUp(director.panelRegistro) || IsUp(director.panelRegalo) || IsOpen<PanelCorvanaApps>() ||
+           IsOpen<PanelOffers>() || IsOpen<PanelRewards>() || IsOpen<PanelRateUs>() || IsOpen<PanelUpdateVersion>() ||
+           IsOpen<PanelOpenChest>() || HandOut::IsBusy();
+}
+
+Routine PopUpManager::OpenInTurn() {
+    while (!waiting_.empty()) {
+        while (!MenuDirector::instance || IsAPopUpUp()) co_await NextFrame();
+        const Action open = std::move(waiting_.front());
+        waiting_.pop_front();
+        open();
+        // What was opened takes a frame to be seen as up.
+        co_await NextFrame();
+    }
 }
 
 }  // namespace kolbrix

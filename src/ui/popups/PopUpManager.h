@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "core/data/Structs.h"
 #include "engine/scene/Component.h"
 
@@ -7,6 +9,8 @@ namespace kolbrix {
 
 /// Picks the one pop-up, if any, that greets the player on the home screen: the request for a rating when it is due,
 /// else the next of a rotation of offers and video gifts, whose place the profile keeps. It outlives the scenes.
+///
+/// It also keeps the home screen's pop-ups from piling up: what opens one of its own accord asks through `InTurn`.
 class PopUpManager : public Singleton<PopUpManager> {
 public:
     void ShowPopUp();
@@ -14,8 +18,20 @@ public:
     /// Saves.
     static void IncreaseTurn();
 
+    /// Runs `open` once no pop-up, gift dialog or chest is on the screen and those asked for earlier have had theirs.
+    /// Without a manager it runs at once.
+    static void InTurn(Action open);
+    /// Whether something that takes the player's attention over the home screen is up. False outside the menu scene.
+    static bool IsAPopUpUp();
+
 protected:
     void Awake() override;
+
+private:
+    Routine OpenInTurn();
+
+    std::deque<Action> waiting_;
+    Task turns_;
 };
 
 }  // namespace kolbrix
