@@ -107,6 +107,9 @@ TEST_F(SettingsTest, ASignInWithNoPageAndASignOutBeforeTheServerHasTheSaveEachSa
     Tap("iniciarSesionButton");
     Tap("SignOnSheet/signIn");
     ASSERT_TRUE(WaitFor("panelRegalo"));
+    Wait(1);
+    Tap("panelRegalo/collectButton");
+    ASSERT_TRUE(CollectChest(*game));
     LaunchHome();
     Platform::Get().standIns.http.conduct = [](const HttpRequest& request) {
         const bool isUpload = request.url.find("game-data") != std::string::npos;

@@ -9,9 +9,9 @@ namespace kolbrix {
 namespace {
 
 constexpr float kFadeInTime = 0.5F;
-// Short, so that the toast is hardly ever seen half clear over what lies behind.
-constexpr float kFadeOutTime = 0.35F;
+constexpr float kFadeOutTime = 1;
 constexpr float kRise = 150;
+constexpr float kRiseTime = 2.5F;
 constexpr float kRiseDelay = 0.1F;
 /// Between the toast and what it keeps clear of, and from the screen's edges, in toast heights.
 constexpr float kGap = 0.15F;
@@ -24,10 +24,7 @@ void PanelNotifications::ShowNotification(std::string_view text, float newYPos, 
     Present(text, timeInScreen);
     Node& toast = notification->GetNode();
     toast.SetWorldPosition({notificationPos->WorldPosition().x, newYPos});
-    // It has risen by the time it fades, so that it never drifts half clear across the art.
-    notificationMoveTween = tween::MoveY(toast, toast.position.y + kRise, kFadeInTime + timeInScreen - kRiseDelay)
-                                .SetDelay(kRiseDelay)
-                                .SetEase(Ease::OutCubic);
+    RiseBy(kRise);
 }
 
 void PanelNotifications::ShowNotificationClearOf(std::string_view text, const Node& subject, float timeInScreen) {
@@ -47,6 +44,8 @@ void PanelNotifications::ShowNotificationClearOf(std::string_view text, const No
     // Above is nearer the title, which a toast may cover; still, one that cannot be seen helps no one.
     const float y = fitsAbove || !fitsBelow ? std::min(above, screen.max.y - height * (0.5F + kGap)) : below;
     toast.SetWorldPosition({around.Center().x, y});
+    // It stands still beside what it speaks of, and goes when a rising one would.
+    RiseBy(0);
 }
 
 void PanelNotifications::Present(std::string_view text, float timeInScreen) {
@@ -59,11 +58,16 @@ void PanelNotifications::Present(std::string_view text, float timeInScreen) {
     FitToText();
 
     notificationAlphaTween = tween::Fade(*notification, 1, kFadeInTime).OnComplete(this, [this, timeInScreen] {
-        notificationAlphaTween =
-            tween::Fade(*notification, 0, kFadeOutTime).SetDelay(timeInScreen).OnComplete(this, [this] {
-                notification->SetActive(false);
-            });
+        notificationAlphaTween = tween::Fade(*notification, 0, kFadeOutTime).SetDelay(timeInScreen);
     });
+}
+
+void PanelNotifications::RiseBy(float distance) {
+    Node& toast = notification->GetNode();
+    notificationMoveTween = tween::MoveY(toast, toast.position.y + distance, kRiseTime)
+                                .SetDelay(kRiseDelay)
+                                .SetEase(Ease::OutCubic)
+                                .OnComplete(this, [this] { notification->SetActive(false); });
 }
 
 }  // namespace kolbrix

@@ -26,6 +26,8 @@ public:
 private:
     /// Writes the text and fades the toast in, then out.
     void Present(std::string_view text, float timeInScreen);
+    /// Moves the toast up by `distance`, and takes it away once it has got there.
+    void RiseBy(float distance);
     void FitToText();
 
     Tween notificationMoveTween;
