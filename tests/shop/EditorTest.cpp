@@ -1,4 +1,5 @@
 #include "engine/ui/Image.h"
+#include "shop/accessories/AccesoryPreview.h"
 #include "shop/editor/ButtonItem.h"
 #include "shop/editor/LookPicker.h"
 #include "shop/editor/PanelCustomPlayer.h"
@@ -103,6 +104,34 @@ TEST_F(EditorTest, OnlyAValidNameIsKeptHoweverTheDialogIsLeft) {
     }
     LaunchHome();
     EXPECT_EQ(Profile().customPlayer.Name, "Ñandú");
+}
+
+TEST_F(EditorTest, EachEyeColourCellTintsItsPupilsAndTheBootsWornAreMarked) {
+    LaunchHome();
+    OpenEditor();
+    OpenTab(ItemTypes::EyesColor);
+    Wait(0.5);
+    Shot("editor-eye-colours");
+    const LookPicker& picker = *PanelCustomPlayer::instance->picker;
+    std::vector<Color> tints;
+    for (const Handle<ButtonItem>& cell : picker.buttonItems) {
+        if (!cell->IsActive()) continue;
+        const Image& pupils = *cell->accesoryIconTransform->accesoryPupil;
+        EXPECT_TRUE(pupils.IsActive() && pupils.sprite) << "cell " << tints.size();
+        tints.push_back(pupils.color);
+    }
+    ASSERT_EQ(tints.size(), 4U);
+    for (std::size_t i = 0; i < tints.size(); ++i) {
+        for (std::size_t j = i + 1; j < tints.size(); ++j) EXPECT_NE(tints[i], tints[j]) << i << " and " << j;
+    }
+
+    Tap("picker/nextButton");
+    for (int step = ToInt(ItemTypes::EyesColor) + 1; step < ToInt(ItemTypes::Shoes); ++step) Tap("picker/nextButton");
+    Wait(0.5);
+    Shot("editor-boots");
+    const ButtonItem& boots = *picker.buttonItems.front();
+    EXPECT_TRUE(boots.selectedItemIcon->IsActive()) << "the only pair is not marked as worn";
+    EXPECT_EQ(Structs::PartCode(boots.index), Profile().customPlayer.Shoes);
 }
 
 }  // namespace
