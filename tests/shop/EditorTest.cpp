@@ -106,12 +106,32 @@ TEST_F(EditorTest, OnlyAValidNameIsKeptHoweverTheDialogIsLeft) {
     EXPECT_EQ(Profile().customPlayer.Name, "Ñandú");
 }
 
-TEST_F(EditorTest, EachEyeColourCellTintsItsPupilsAndTheBootsWornAreMarked) {
+/// The rectangles of the nodes called `name` under `names`, leaving out what lies inside them.
+std::vector<Rect> RectsOf(Driver& game, const std::string& names, const std::string& name) {
+    std::vector<Rect> rects;
+    for (const Driver::UiNode& node : game.FindAll(names)) {
+        if (node.path.ends_with("/" + name)) rects.push_back(node.rect);
+    }
+    return rects;
+}
+
+/// How much of the grid the cells of the open page take up, as a player sees them.
+float ShareOfGridFilled(Driver& game) {
+    const Rect grid = RectsOf(game, "picker/grid", "grid").front();
+    float area = 0;
+    for (const Rect& cell : RectsOf(game, "buttonItems/itemButton", "itemButton"))
+        area += cell.Size().x * cell.Size().y;
+    return area / (grid.Size().x * grid.Size().y);
+}
+
+TEST_F(EditorTest, EyeColoursAreTintedAndShownCloseUpPagesOfFewFillTheGridAndTheBootsWornAreMarked) {
     LaunchHome();
     OpenEditor();
+    EXPECT_GT(ShareOfGridFilled(*game), 0.45F) << "skin";
     OpenTab(ItemTypes::EyesColor);
     Wait(0.5);
     Shot("editor-eye-colours");
+    EXPECT_GT(ShareOfGridFilled(*game), 0.45F) << "eye colour";
     const LookPicker& picker = *PanelCustomPlayer::instance->picker;
     std::vector<Color> tints;
     for (const Handle<ButtonItem>& cell : picker.buttonItems) {
@@ -124,9 +144,11 @@ TEST_F(EditorTest, EachEyeColourCellTintsItsPupilsAndTheBootsWornAreMarked) {
     for (std::size_t i = 0; i < tints.size(); ++i) {
         for (std::size_t j = i + 1; j < tints.size(); ++j) EXPECT_NE(tints[i], tints[j]) << i << " and " << j;
     }
+    // The face's box runs past the cell, so that the eyes fill it.
+    const float cellHeight = RectsOf(*game, "buttonItems/itemButton", "itemButton").front().Size().y;
+    EXPECT_GT(RectsOf(*game, "buttonItems/accesoryPupil", "accesoryPupil").front().Size().y, cellHeight);
 
-    Tap("picker/nextButton");
-    for (int step = ToInt(ItemTypes::EyesColor) + 1; step < ToInt(ItemTypes::Shoes); ++step) Tap("picker/nextButton");
+    for (int step = ToInt(ItemTypes::EyesColor); step < ToInt(ItemTypes::Shoes); ++step) Tap("picker/nextButton");
     Wait(0.5);
     Shot("editor-boots");
     const ButtonItem& boots = *picker.buttonItems.front();
