@@ -22,6 +22,7 @@ protected:
     /// runs on past the bottom of the screen, lose nothing that matters.
     std::vector<std::string> HiddenParts(const std::string& screen) {
         EXPECT_TRUE(IsShown(screen)) << screen << " is not open";
+        Shot("strip-" + screen + "-" + std::to_string(++shots_));
         const Rect strip = Strip();
         const float bottom = Screen::Get().Size().y;
         std::vector<std::string> hidden;
@@ -33,6 +34,8 @@ protected:
         }
         return hidden;
     }
+
+    int shots_ = 0;
 };
 
 TEST_F(AdStripTest, HidesNothingOfAnyScreen) {
