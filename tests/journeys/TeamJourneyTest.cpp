@@ -128,6 +128,10 @@ TEST_F(TeamJourney, OwnedCardsLeadTheGridAndOnlyLockedOnesOfferAVideo) {
     });
     OpenTeam();
     Shot("team");
+    // The second row's names lie under the lower edge of the grid on a phone until it is pulled up a little.
+    const Rect grid = game->FindAll("playerScroll").front().rect;
+    game->Drag(grid.At({0.5F, 0.6F}), grid.At({0.5F, 0.45F}), 0.8);
+    Wait(1);
     const auto names = game->FindAll("playerScroll/playerName");
     const PlayerInfo* expected[] = {&Profile().customPlayer, &Footballer(CardRarity::Common, 1),
                                     &Footballer(CardRarity::Common), &Footballer(CardRarity::Rare),

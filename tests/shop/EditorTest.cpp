@@ -1,4 +1,5 @@
 #include "engine/ui/Image.h"
+#include "shop/accessories/AccesoryPreview.h"
 #include "shop/editor/ButtonItem.h"
 #include "shop/editor/LookPicker.h"
 #include "shop/editor/PanelCustomPlayer.h"
@@ -105,6 +106,56 @@ TEST_F(EditorTest, OnlyAValidNameIsKeptHoweverTheDialogIsLeft) {
     }
     LaunchHome();
     EXPECT_EQ(Profile().customPlayer.Name, "Ñandú");
+}
+
+/// The rectangles of the nodes called `name` under `names`, leaving out what lies inside them.
+std::vector<Rect> RectsOf(Driver& game, const std::string& names, const std::string& name) {
+    std::vector<Rect> rects;
+    for (const Driver::UiNode& node : game.FindAll(names)) {
+        if (node.path.ends_with("/" + name)) rects.push_back(node.rect);
+    }
+    return rects;
+}
+
+/// How much of the grid the cells of the open page take up, as a player sees them.
+float ShareOfGridFilled(Driver& game) {
+    const Rect grid = RectsOf(game, "picker/grid", "grid").front();
+    float area = 0;
+    for (const Rect& cell : RectsOf(game, "buttonItems/itemButton", "itemButton"))
+        area += cell.Size().x * cell.Size().y;
+    return area / (grid.Size().x * grid.Size().y);
+}
+
+TEST_F(EditorTest, EyeColoursAreTintedAndShownCloseUpPagesOfFewFillTheGridAndTheBootsWornAreMarked) {
+    LaunchHome();
+    OpenEditor();
+    EXPECT_GT(ShareOfGridFilled(*game), 0.45F) << "skin";
+    OpenTab(ItemTypes::EyesColor);
+    Wait(0.5);
+    Shot("editor-eye-colours");
+    EXPECT_GT(ShareOfGridFilled(*game), 0.45F) << "eye colour";
+    const LookPicker& picker = *PanelCustomPlayer::instance->picker;
+    std::vector<Color> tints;
+    for (const Handle<ButtonItem>& cell : picker.buttonItems) {
+        if (!cell->IsActive()) continue;
+        const Image& pupils = *cell->accesoryIconTransform->accesoryPupil;
+        EXPECT_TRUE(pupils.IsActive() && pupils.sprite) << "cell " << tints.size();
+        tints.push_back(pupils.color);
+    }
+    ASSERT_EQ(tints.size(), 4U);
+    for (std::size_t i = 0; i < tints.size(); ++i) {
+        for (std::size_t j = i + 1; j < tints.size(); ++j) EXPECT_NE(tints[i], tints[j]) << i << " and " << j;
+    }
+    // The face's box runs past the cell, so that the eyes fill it.
+    const float cellHeight = RectsOf(*game, "buttonItems/itemButton", "itemButton").front().Size().y;
+    EXPECT_GT(RectsOf(*game, "buttonItems/accesoryPupil", "accesoryPupil").front().Size().y, cellHeight);
+
+    for (int step = ToInt(ItemTypes::EyesColor); step < ToInt(ItemTypes::Shoes); ++step) Tap("picker/nextButton");
+    Wait(0.5);
+    Shot("editor-boots");
+    const ButtonItem& boots = *picker.buttonItems.front();
+    EXPECT_TRUE(boots.selectedItemIcon->IsActive()) << "the only pair is not marked as worn";
+    EXPECT_EQ(Structs::PartCode(boots.index), Profile().customPlayer.Shoes);
 }
 
 }  // namespace

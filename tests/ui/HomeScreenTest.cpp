@@ -221,6 +221,31 @@ TEST_F(HomeScreenTest, TheVersusSignStaysOnScreenAtTheHeightOfItsPulseFromTablet
     }
 }
 
+TEST_F(HomeScreenTest, BothCrestsOfTheVersusScreenAreWholeWhileTheyAreShownOnATabletAndAPhone) {
+    for (const auto& [width, height] : {std::pair(1024, 768), {1280, 720}}) {
+        options.engine.width = width;
+        options.engine.height = height;
+        LaunchHome();
+        matchesStarted = 0;
+        CountMatches();
+        Tap("buttonMatch");
+        const Rect screen{{0, 0}, Screen::Get().Size()};
+        int rivalSightings = 0;
+        // From the rival's being found to the start of the match, which takes the screen away.
+        while (matchesStarted == 0) {
+            Wait(0.1);
+            const std::vector<Driver::UiNode> crests = game->FindAll("rivalTeamIcon");
+            if (crests.empty()) continue;
+            if (++rivalSightings == 10) Shot("versus-both-" + std::to_string(width));
+            const Rect crest = crests.front().rect;
+            const Rect own = game->FindAll("PanelPrepareMatch/teamIcon").front().rect;
+            EXPECT_TRUE(screen.Contains(crest.min) && screen.Contains(crest.max)) << width << "x" << height;
+            EXPECT_TRUE(own.min.x >= 0) << width << "x" << height;
+        }
+        EXPECT_GT(rivalSightings, 10) << width << "x" << height;
+    }
+}
+
 TEST_F(HomeScreenTest, APreparationThatIsLeftOrBegunAgainStartsNoExtraMatch) {
     LaunchHome();
     CountMatches();

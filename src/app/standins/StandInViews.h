@@ -19,6 +19,8 @@ public:
 private:
     void OnEnable() override;
     void Refresh();
+    /// In pixels, from the bottom of the screen to the top of the strip.
+    float BannerHeight() const;
 };
 
 }  // namespace kolbrix

@@ -7,7 +7,7 @@
 namespace kolbrix {
 namespace {
 
-/// Screens keep the bottom 28 units free, and it takes no taps.
+/// Screens keep clear of it through their safe area, and it takes no taps.
 Node& BuildBanner(Node& parent) {
     Node& strip = kit::Group(parent, "Banner", at::Bottom(0, 14, 700, 28));
     kit::Picture(strip, "plate", at::Fill(), "Rounded", palette::kWell.WithAlpha(0.8F)).sliceScale = 0.4F;

@@ -36,11 +36,13 @@ void Mask::Place(Placement& placement) {
 
 void SafeArea::Place(Placement& placement) {
     const Screen& screen = Screen::Get();
-    const Vec2 sides = Vec2(screen.SafeArea().min.x, screen.SafeArea().max.x) / screen.Size().x;
+    const Rect safe = screen.SafeArea();
+    const Vec2 least = safe.min / screen.Size();
+    const Vec2 most = safe.max / screen.Size();
     Node& node = GetNode();
-    if (sides == Vec2(node.anchorMin.x, node.anchorMax.x)) return;
-    node.anchorMin.x = sides.x;
-    node.anchorMax.x = sides.y;
+    if (least == node.anchorMin && most == node.anchorMax) return;
+    node.anchorMin = least;
+    node.anchorMax = most;
     Remeasure(placement);
 }
 

@@ -24,7 +24,7 @@ public:
     void Place(Placement& placement) override;
 };
 
-/// Keeps its node, which must span the screen's width, clear of notches.
+/// Keeps its node, which must span the screen, clear of notches and of a strip drawn over the bottom of the game.
 class SafeArea : public Component {
 public:
     void Place(Placement& placement) override;

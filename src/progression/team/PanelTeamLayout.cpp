@@ -14,6 +14,8 @@ namespace kolbrix {
 namespace {
 
 constexpr float kShowcaseWidth = 860;
+/// The content's height under the top bar, less the room an advert strip may take beneath it.
+constexpr float kShowcaseHeight = 936;
 // The middles of the showcase's two columns: the footballer, and the stats.
 constexpr float kLeft = -212;
 constexpr float kRight = 208;
@@ -42,7 +44,8 @@ std::size_t LargestSquad() {
 
 void PanelTeam::Build() {
     const kit::ScreenParts screen = kit::FullScreen(*this, "Home_Team");
-    Node& showcase = kit::Group(screen.content, "showcase", at::Left(kShowcaseWidth / 2 + 10, 0, kShowcaseWidth, 964));
+    Node& showcase =
+        kit::Group(screen.content, "showcase", at::Left(kShowcaseWidth / 2 + 10, 0, kShowcaseWidth, kShowcaseHeight));
     BuildStage(showcase);
     statsView = showcase.Instantiate<CardStatsView>("statsView");
     at::Center(kRight, 42, 436, 580).ApplyTo(statsView->GetNode());

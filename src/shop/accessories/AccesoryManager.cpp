@@ -37,7 +37,8 @@ const std::array<Kind, 12>& Kinds() {
         {ItemTypes::Nose, &AccesoryManager::noses, {0, 1, 2}},
         {ItemTypes::Mouth, &AccesoryManager::mouths, {1, 2, 5}},
         {ItemTypes::Beard, &AccesoryManager::beards, {}, /*sellsLast=*/false},
-        {ItemTypes::Shoes, &AccesoryManager::feet, {5}},
+        // The pair a new footballer of one's own wears ("005"), so that the boots page marks what the figure shows.
+        {ItemTypes::Shoes, &AccesoryManager::feet, {4}},
         {ItemTypes::Glasses, &AccesoryManager::glasses, {}, /*sellsLast=*/false},
         {ItemTypes::Hat, &AccesoryManager::hats, {}, /*sellsLast=*/false},
     }};

@@ -13,6 +13,10 @@ using Structs::ItemTypes;
 constexpr Color kDummyGrey = Color::Hex(0xDAD8F0);
 /// The part on which a colour is shown.
 constexpr const char* kSample = "001";
+/// An eye colour is shown close up, or its pupils are a few pixels across on a phone. In head units, from the middle of
+/// the node to between the eyes, and how near.
+constexpr Vec2 kEyes{33, -2};
+constexpr float kEyesZoom = 2.6F;
 
 void Show(Image& layer, const std::string& sprite, Color tint) {
     layer.SetSprite(sprite);
@@ -23,10 +27,16 @@ void Show(Image& layer, const std::string& sprite, Color tint) {
 }  // namespace
 
 void AccesoryPreview::Build(float size) {
-    Node& root = GetNode();
-    root.size = {size, size};
+    GetNode().size = {size, size};
+    // Shut while the whole head is shown, so that tall hair and hats may stick out.
+    closeUp_ = GetNode().Add<Mask>();
+    closeUp_->SetEnabled(false);
+    Node& root = GetNode().AddChild("face");
+    at::Fill().ApplyTo(root);
+    face_ = root;
     // The parts' common box is 352 around a head of 256, with most of the spare room above it.
     const float unit = size / 256;
+    unit_ = unit;
     const Box face = at::Center(0, 36 * unit, 352 * unit, 352 * unit);
     hairBack_ = kit::Picture(root, "hairBack", face);
     accesoryHeadGrey = kit::Picture(root, "accesoryHeadGrey", face);
@@ -47,7 +57,8 @@ void AccesoryPreview::Build(float size) {
 }
 
 void AccesoryPreview::Setup(ItemTypes itemType, int index) {
-    for (Node* layer : GetNode().Children()) layer->SetActive(false);
+    for (Node* layer : face_->Children()) layer->SetActive(false);
+    ShowCloseUp(itemType == ItemTypes::EyesColor);
     ShowItem(*accesoryHeadGrey, "Face/Head001", kDummyGrey);
     if (!AccesoryManager::AccesoryItem{itemType, index}.IsVisible()) return;
 
@@ -77,6 +88,12 @@ void AccesoryPreview::Setup(ItemTypes itemType, int index) {
             break;
     }
     accesoryHeadGrey->SetActive(!accesoryHead->IsActive() && !accesoryShoes->IsActive());
+}
+
+void AccesoryPreview::ShowCloseUp(bool isCloseUp) {
+    closeUp_->SetEnabled(isCloseUp);
+    face_->scale = Vec2(isCloseUp ? kEyesZoom : 1);
+    face_->position = isCloseUp ? -kEyesZoom * unit_ * kEyes : Vec2(0, 0);
 }
 
 void AccesoryPreview::ShowItem(Image& layer, const std::string& sprite, Color tint) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/data/Structs.h"
+#include "engine/ui/Groups.h"
 #include "engine/ui/Image.h"
 
 namespace kolbrix {
 
 /// One item of the wardrobe as a shop window would show it: on a plain grey head, or alone. The head fills the node;
-/// tall hair and hats stick out by up to a quarter of that. Made with `Instantiate<AccesoryPreview>(name, size)`.
+/// tall hair and hats stick out by up to a quarter of that. An eye colour is shown close up, inside the node. Made with
+/// `Instantiate<AccesoryPreview>(name, size)`.
 class AccesoryPreview : public Component {
 public:
     void Build(float size);
@@ -29,10 +31,14 @@ public:
     Handle<Image> accesoryShoes;
 
 private:
+    void ShowCloseUp(bool isCloseUp);
     void ShowItem(Image& layer, const std::string& sprite, Color tint = kWhite);
     void ShowHair(const std::string& code, Color tint);
     void ShowEyes(const std::string& code, Color iris);
 
+    Handle<Mask> closeUp_;
+    Handle<Node> face_;
+    float unit_ = 1;
     Handle<Image> hairBack_;
     Handle<Image> brows_;
     Handle<Image> farShoe_;

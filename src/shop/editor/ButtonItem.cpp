@@ -7,16 +7,17 @@ namespace kolbrix {
 
 void ButtonItem::Build(float side) {
     GetNode().size = {side, side};
+    builtSide_ = side;
     itemButton = kit::TapArea(GetNode(), "itemButton", at::Fill(), "PanelLight");
     Node& content = *itemButton->content;
     accesoryIconTransform = content.Instantiate<AccesoryPreview>("accesoryIconTransform", side * 0.66F);
-    accesoryIconTransform->GetNode().position = {-side * 0.03F, -side * 0.02F};
     noneIcon_ = kit::Picture(content, "noneIcon", at::Center(0, 0, side / 2, side / 2), "NoneIcon").GetNode();
     selectedItemIcon =
         kit::Picture(content, "selectedItemIcon", at::Fill(-4, -4, -4, 2), "RoundedOutline", palette::kGreen);
     kit::Picture(selectedItemIcon->GetNode(), "tick", at::BottomRight(-26, 26, 60, 60), "IconCheck");
     selectedItemIcon->SetActive(false);
     alertIcon = kit::Badge(GetNode(), "alertIcon", at::TopRight(-14, -14, 48, 48)).GetNode();
+    Resize(side);
 }
 
 void ButtonItem::Setup(int variant, Structs::ItemTypes kind, float size, int selectedIndex) {
@@ -24,7 +25,8 @@ void ButtonItem::Setup(int variant, Structs::ItemTypes kind, float size, int sel
     itemType = kind;
     index = variant;
     accesoryIconTransform->Setup(kind, variant);
-    accesoryIconTransform->GetNode().scale = Vec2(size);
+    iconSize_ = size;
+    Resize(GetNode().size.x);
     noneIcon_->SetActive(variant < 0);
     alertIcon->SetActive(false);
     if (variant == selectedIndex) {
@@ -32,6 +34,14 @@ void ButtonItem::Setup(int variant, Structs::ItemTypes kind, float size, int sel
     } else {
         DisableSelectedItemIcon();
     }
+}
+
+void ButtonItem::Resize(float side) {
+    GetNode().size = {side, side};
+    const float zoom = side / builtSide_;
+    accesoryIconTransform->GetNode().scale = Vec2(iconSize_ * zoom);
+    accesoryIconTransform->GetNode().position = {-side * 0.03F, -side * 0.02F};
+    noneIcon_->scale = Vec2(zoom);
 }
 
 void ButtonItem::EnableSelectedItemIcon() {

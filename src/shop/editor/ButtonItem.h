@@ -18,6 +18,8 @@ public:
     void Build(float side);
     /// Shows the cell. Variant -1 is the bare head; `size` scales the picture.
     void Setup(int variant, Structs::ItemTypes kind, float size, int selectedIndex);
+    /// Another side, the picture growing with it.
+    void Resize(float side);
     void EnableSelectedItemIcon();
     void DisableSelectedItemIcon();
 
@@ -31,6 +33,8 @@ public:
 private:
     Handle<Node> noneIcon_;
     Tween selectedItemTween;
+    float builtSide_ = 0;
+    float iconSize_ = 1;
 };
 
 /// The tab of one kind of item.

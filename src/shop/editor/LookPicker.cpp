@@ -1,6 +1,8 @@
 #include "shop/editor/LookPicker.h"
 
 #include "core/Lists.h"
+#include "engine/ui/Groups.h"
+#include "engine/ui/ScrollView.h"
 #include "shop/editor/ButtonItem.h"
 #include "shop/editor/Look.h"
 #include "ui/kit/Controls.h"
@@ -11,6 +13,28 @@ namespace {
 constexpr float kTabHeight = 104;
 constexpr float kTitleHeight = 104;
 constexpr float kCellSide = 204;
+/// How large a cell may grow on a page of few, which would otherwise leave most of the grid empty.
+constexpr float kLargestCellSide = 320;
+constexpr Vec2 kGap{14, 14};
+
+struct Fit {
+    float side = kCellSide;
+    int columns = 0;
+};
+
+/// The largest cells, from the usual side up to the largest, that let `count` of them be seen at once in `room`. The
+/// usual cells, as many across as fit, when so many cannot.
+Fit FitCells(int count, Vec2 room) {
+    Fit best;
+    for (int rows = 1; rows <= count; ++rows) {
+        const int columns = (count + rows - 1) / rows;
+        const float across = (room.x - kGap.x * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+        const float down = (room.y - kGap.y * static_cast<float>(rows - 1)) / static_cast<float>(rows);
+        const float side = std::min({across, down, kLargestCellSide});
+        if (side > best.side) best = {side, columns};
+    }
+    return best;
+}
 
 }  // namespace
 
@@ -30,7 +54,7 @@ void LookPicker::Build(const Box& box, Structs::ItemTypes lastKind) {
     Node& panel = kit::Picture(root, "panel", at::Fill(0, kTabHeight - 6, 0, 0), "Panel").GetNode();
     kindName_ = kit::Label(panel, "kindName", at::Top(0, -kTitleHeight / 2 - 6, 700, 64), kit::Heading(52).Upper());
     Node& well = kit::Picture(panel, "well", at::Fill(24, kTitleHeight, 24, 34), "Well").GetNode();
-    grid_ = kit::ScrollGrid(well, "grid", at::Fill(6), {14, 14});
+    grid_ = kit::ScrollGrid(well, "grid", at::Fill(6), kGap);
 }
 
 void LookPicker::AddCell() {
@@ -50,6 +74,7 @@ void LookPicker::Show(Structs::ItemTypes kind, std::vector<int> variants, float 
     while (buttonItems.size() < variants.size()) AddCell();
     ResetItemsList();
     for (int i = 0; i < Count(variants); ++i) At(buttonItems, i)->Setup(At(variants, i), kind, iconSize, selectedIndex);
+    SizeCells();
     grid_->SetNormalizedPosition(1);
 }
 
@@ -65,6 +90,18 @@ void LookPicker::ShowLocked(int count) {
         At(lockedSlots_, i)->SetActive(i < count);
         At(lockedSlots_, i)->BringToFront();
     }
+    SizeCells();
+}
+
+void LookPicker::SizeCells() {
+    const auto isShown = [](const auto& cell) { return cell->IsActive(); };
+    const int count =
+        static_cast<int>(std::ranges::count_if(buttonItems, isShown) + std::ranges::count_if(lockedSlots_, isShown));
+    // A gap all round, so that the pulse of a marked cell stays in sight.
+    const Fit fit = FitCells(count, grid_->GetNode().GetRect().Size() - 2.0F * kGap);
+    grid_->content->Get<LayoutGroup>()->columns = fit.columns;
+    for (const Handle<ButtonItem>& cell : buttonItems) cell->Resize(fit.side);
+    for (const Handle<Node>& slot : lockedSlots_) slot->size = Vec2(fit.side);
 }
 
 ButtonItem& LookPicker::Mark(int position) {

@@ -36,6 +36,8 @@ public:
 
 private:
     void AddCell();
+    /// Lets the cells of a page of few grow to fill the grid.
+    void SizeCells();
 
     Handle<Text> kindName_;
     Handle<ScrollView> grid_;

@@ -50,7 +50,7 @@ void PanelCustomPlayer::Build() {
                 "IconTeam")
         .OnClick(this, &PanelCustomPlayer::OpenTeamPanel);
 
-    BuildStage(kit::Group(screen.content, "stage", at::Center(-600, 0, 660, 940)));
+    BuildStage(kit::Group(screen.content, "stage", at::Center(-600, 0, 660, 920)));
     BuildPicker(screen.content);
     panelName = GetNode().Instantiate<PanelEditName>("PanelEditName");
     SetActive(false);

@@ -59,7 +59,8 @@ void PanelMain::Build(PanelMenu& menu) {
     at::Fill().ApplyTo(root);
     panelFade = root.Add<CanvasGroup>();
     kit::Backdrop(root, "Backdrops/Home");
-    BuildStage(root, menu);
+    // Clear of an advert strip at the bottom, as the plate beneath the footballer would not be otherwise.
+    BuildStage(kit::Safe(root), menu);
     kit::Picture(root, "topBar", at::TopBand(-kit::kTopBarHeight / 2, kit::kTopBarHeight), "TopBar");
 
     Node& safe = kit::Safe(root);
@@ -70,7 +71,7 @@ void PanelMain::Build(PanelMenu& menu) {
 }
 
 void PanelMain::BuildStage(Node& parent, PanelMenu& menu) {
-    Node& stage = kit::Group(parent, "stage", at::Center(0, 0, 1920, 1080));
+    Node& stage = kit::Group(parent, "stage", at::Fill());
     AddAmbience(stage);
     kit::Group(stage, "podium", at::Center(0, -296, 0, 0)).Add<SpriteRenderer>(Sprite::Load("Podium")).unitsPerUnit =
         1.1F;

@@ -71,6 +71,8 @@ void PanelPrepareMatch::Setup() {
     vs->SetActive(false);
     searching->alpha = 1;
     for (const Mark& mark : marks_) mark.node->position = mark.position;
+    // Shown once there is a rival to name.
+    rivalNameTransform->SetActive(false);
     // The tutorial's first match cannot be called off, so it offers no way to.
     closeButton->SetActive(Profile().tutorialDone);
     PanelMain& home = *MenuDirector::instance->panelMenu->panelMain;
@@ -110,6 +112,7 @@ void PanelPrepareMatch::PrepareRival() {
     selectedRivalLevel->SetText(LevelText(Profile().currentRivalLevel));
     selectedRivalName->SetText(rival.Name);
 
+    rivalNameTransform->SetActive(true);
     rivalMenuAnimations->Run();
     slides_.push_back(tween::Fade(*searching, 0, kControlsSlideTime));
     // The way back stays while the rival is sought, and goes once one is found.

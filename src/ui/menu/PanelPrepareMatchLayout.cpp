@@ -2,6 +2,7 @@
 #include "core/avatar/PlayerRender.h"
 #include "progression/chests/Celebration.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/PopIn.h"
 #include "ui/menu/PanelPrepareMatch.h"
 
 namespace kolbrix {
@@ -14,6 +15,10 @@ constexpr float kNamesY = -312;
 constexpr float kAvatarHeight = 430;
 /// Out of sight on the widest screen.
 constexpr float kWings = 1400;
+/// The rival's name block waits a little short of where it stands, with its crest inside the narrowest screen: the
+/// rival is found only as the match is about to begin, and a block that ran in from the edge would be seen whole for
+/// no more than a moment.
+constexpr float kRivalNamesX = 380;
 /// Half the height of the shortest canvas, which every screen from 16:9 to 21:9 has; a 4:3 one is higher.
 constexpr float kLeastHalfHeight = 540;
 constexpr float kSignSize = 330;
@@ -101,6 +106,8 @@ void PanelPrepareMatch::Build() {
     teamIcon = Named(own.crest, "teamIcon");
 
     const NameBlock rival = AddNameBlock(stage, "rivalNameTransform", 1);
+    rival.root.position.x = kRivalNamesX;
+    kit::PopInWhenShown(rival.root);
     rivalNameTransform = rival.root;
     selectedRivalName = Named(rival.player, "selectedRivalName");
     rivalTeamName = Named(rival.club, "rivalTeamName");
