@@ -150,7 +150,7 @@ TEST_F(ProgramsTest, TheWindowTellsWhatStoppedItWhereAndWhatToDoInABoxInTheDevic
     };
     const Case cases[] = {
         {"LANG=fr_CA.UTF-8 ./kolbrix --data-dir /dev/null/save",
-         {"Kolbrix s’est arrêté\n", "ne peut pas écrire dans son dossier", "\n/dev/null/save\n",
+         {"Kolbrix s'est arrêté\n", "ne peut pas écrire dans son dossier", "\n/dev/null/save\n",
           "Vérifie que le dossier existe", "Not a directory"}},
         {"LC_ALL=C ./kolbrix --data-dir $DATA/data --services $DATA/services.json",
          {"Kolbrix stopped\n", "The services file cannot be used:\n" + dataFolder.Path() + "/services.json\n",
