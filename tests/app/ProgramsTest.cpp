@@ -152,7 +152,9 @@ TEST_F(ProgramsTest, TheWindowTellsWhatStoppedItWhereAndWhatToDoInABoxInTheDevic
         {"LANG=fr_CA.UTF-8 ./kolbrix --data-dir /dev/null/save",
          {"Kolbrix s'est arrêté\n", "ne peut pas écrire dans son dossier", "\n/dev/null/save\n",
           "Vérifie que le dossier existe", "Not a directory"}},
-        {"LC_ALL=C ./kolbrix --data-dir $DATA/data --services $DATA/services.json",
+        // The services are read once the window is open.
+        {"LC_ALL=C SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none xvfb-run -a ./kolbrix --data-dir $DATA/data --services "
+         "$DATA/services.json",
          {"Kolbrix stopped\n", "The services file cannot be used:\n" + dataFolder.Path() + "/services.json\n",
           "start the game without --services", "\"leagueApiHost\" is of type array"}},
         {"LANG=es_MX ./kolbrix --data-dir " + boxes.Path(),
