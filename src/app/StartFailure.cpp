@@ -40,7 +40,11 @@ StartFailureNotice DescribeStartFailure(const std::exception& error, const std::
     try {
         words = Localization::WordsOf(GameManager::DeviceLanguageCode(culture));
     } catch (const std::exception&) {
-        return {"Kolbrix", fmt::format("{}\n\n{}", error.what(), place)};
+        // The game's own files are what failed, so the words cannot come from them.
+        return {
+            "Kolbrix stopped",
+            fmt::format("What went wrong: {}\n\nInstall the game again: your progress stays in the save folder,\n{}",
+                        error.what(), dataFolder)};
     }
     const auto word = [&words](std::string_view key) {
         const auto found = words.find(key);

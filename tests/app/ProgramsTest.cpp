@@ -196,10 +196,20 @@ TEST_F(ProgramsTest, ASecondCopyIsTurnedAwayWhateverFileWasRemoved) {
 
 TEST_F(ProgramsTest, AMalformedAssetIsNamed) {
     ExpectRefusal(
-        "mkdir $DATA/copy && cp -r kolbrix-drive assets $DATA/copy && echo '[{' > "
+        "mkdir $DATA/copy && cp -r kolbrix kolbrix-drive assets $DATA/copy && echo '[{' > "
         "$DATA/copy/assets/data/languages.json && "
         "$DATA/copy/kolbrix-drive --data-dir $DATA",
         "data/languages.json");
+
+    // The window's box cannot take its words from the broken files.
+    EXPECT_EQ(Shell("SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none xvfb-run -a $DATA/copy/kolbrix --data-dir $DATA/game "
+                    "2>/dev/null")
+                  .status,
+              1);
+    const std::string box = TakeBoxes();
+    EXPECT_THAT(box, HasSubstr("What went wrong: data/languages.json"));
+    EXPECT_THAT(box, HasSubstr("Install the game again: your progress stays in the save folder,\n" + dataFolder.Path() +
+                               "/game\n"));
 }
 
 TEST_F(ProgramsTest, TheDriverAnswersEveryLineWithOneLineOfJson) {
