@@ -13,8 +13,8 @@ struct StartFailureNotice {
 };
 
 /// In the language that the device's `culture`, such as "pt-BR", plays in. The player's own choice of language lives in
-/// the store, which may be what failed; and when the language files themselves cannot be read, the notice is the error
-/// alone.
+/// the store, which may be what failed; and when the language files themselves cannot be read, the notice is in
+/// English.
 StartFailureNotice DescribeStartFailure(const std::exception& error, const std::string& dataFolder,
                                         const std::string& culture);
 
