@@ -38,7 +38,8 @@ void ReadSize(std::string_view text, EngineOptions& options) {
 
 int RunProgram(int argc, char** argv, const std::string& name,
                const std::function<void(CLI::App&, LaunchOptions&)>& addOptions,
-               const std::function<void(LaunchOptions&)>& run) {
+               const std::function<void(LaunchOptions&)>& run,
+               const std::function<void(const std::exception&, const LaunchOptions&)>& tell) {
     LaunchOptions options;
     CLI::App parser("Kolbrix, one-versus-one arcade football", name);
     parser.add_option("--data-dir", options.engine.dataFolder, "Where the save and the settings are kept")
@@ -66,6 +67,7 @@ int RunProgram(int argc, char** argv, const std::string& name,
         return kBadUsage;
     } catch (const std::exception& error) {
         Log(fmt::format("{}: {}", name, error.what()));
+        if (tell) tell(error, options);
         return EXIT_FAILURE;
     }
 }

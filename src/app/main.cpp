@@ -3,8 +3,8 @@
 #include <malloc.h>
 
 #include "app/CommandLine.h"
+#include "app/StartFailure.h"
 #include "engine/MainLoop.h"
-#include "engine/storage/Preferences.h"
 
 int main(int argc, char** argv) {
     using namespace kolbrix;
@@ -18,11 +18,15 @@ int main(int argc, char** argv) {
         options.engine.headless = false;
         Engine engine(options.engine);
         // A second copy should be turned away before it flashes a window.
-        Preferences::Get();
+        OpenStore(options.engine.dataFolder);
         MainLoop loop(engine, "Kolbrix", options.fullscreen);
         LaunchGame(engine, options.scene);
         loop.Run();
     };
+    // The player may have started the game from a menu, where standard error goes unread.
+    const auto tell = [](const std::exception& error, const LaunchOptions& options) {
+        TellStartFailure(error, options.engine.dataFolder);
+    };
     return RunProgram(
-        argc, argv, "kolbrix", [](CLI::App&, LaunchOptions&) {}, play);
+        argc, argv, "kolbrix", [](CLI::App&, LaunchOptions&) {}, play, tell);
 }

@@ -43,8 +43,7 @@ constexpr std::array<SystemLanguage, 7> kSystemLanguages{{
     {"de", "German", "de"},
 }};
 
-const SystemLanguage& DeviceLanguage() {
-    const std::string& culture = Platform::Get().device.cultureName;
+const SystemLanguage& DeviceLanguage(const std::string& culture = Platform::Get().device.cultureName) {
     const auto* found =
         std::ranges::find(kSystemLanguages, culture.substr(0, culture.find('-')), &SystemLanguage::isoCode);
     return found == kSystemLanguages.end() ? kEnglish : *found;
@@ -77,6 +76,10 @@ void GameManager::ActiveLanguage() {
 
 std::string GameManager::FirstRunLanguageCode() {
     return PrefsHelper::GetString(kLanguageKey, DeviceLanguage().gameCode);
+}
+
+std::string GameManager::DeviceLanguageCode(const std::string& culture) {
+    return std::string(DeviceLanguage(culture).gameCode);
 }
 
 void GameManager::LoadData() {

@@ -29,6 +29,8 @@ public:
     void ActiveLanguage();
     /// The code of the language that a first run sets: the one that was set down, else the device's.
     static std::string FirstRunLanguageCode();
+    /// The code of the language that a device of this culture, such as "ca-ES", plays in.
+    static std::string DeviceLanguageCode(const std::string& culture);
     void UpdateGameStepInfo() const;
     /// Stores that the privacy notice was shown. The field keeps its value until the next start.
     static void UpdateChangeNameShown();

@@ -1,6 +1,10 @@
 #include "engine/MainLoop.h"
 
 #include <chrono>
+#include <clocale>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
 #include <thread>
 
 #include <SDL.h>
@@ -57,6 +61,36 @@ std::optional<Input::Happening> Translate(const SDL_Event& event) {
     }
 }
 
+/// The system's box draws its text in the locale that the environment names. One that is not installed would cut each
+/// line at its first accented letter, so while the box is up the environment names one that every system has.
+class DrawableLocale {
+public:
+    DrawableLocale() {
+        const std::string current = std::setlocale(LC_ALL, nullptr);
+        const bool installed = std::setlocale(LC_ALL, "") != nullptr;
+        std::setlocale(LC_ALL, current.c_str());
+        if (installed) return;
+        const char* chosen = SDL_getenv("LC_ALL");
+        chosen_ = chosen ? std::optional<std::string>(chosen) : std::nullopt;
+        SDL_setenv("LC_ALL", "C.UTF-8", 1);
+        replaced_ = true;
+    }
+    ~DrawableLocale() {
+        if (!replaced_) return;
+        if (chosen_) {
+            SDL_setenv("LC_ALL", chosen_->c_str(), 1);
+        } else {
+            unsetenv("LC_ALL");
+        }
+    }
+    DrawableLocale(const DrawableLocale&) = delete;
+    DrawableLocale& operator=(const DrawableLocale&) = delete;
+
+private:
+    bool replaced_ = false;
+    std::optional<std::string> chosen_;
+};
+
 }  // namespace
 
 MainLoop::MainLoop(Engine& engine, const std::string& title, bool fullscreen) : engine_(engine) {
@@ -75,6 +109,17 @@ std::string MainLoop::UserDataFolder(const std::string& programName) {
     const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath("", programName.c_str()), SDL_free);
     if (!path) throw FatalError(std::string("cannot find a folder for the game's data: ") + SDL_GetError());
     return path.get();
+}
+
+void MainLoop::ShowError(const std::string& title, const std::string& text) {
+    if (const char* record = SDL_getenv("KOLBRIX_MESSAGE_BOXES")) {
+        std::ofstream(record, std::ios::app) << title << '\n' << text << "\n\n";
+        return;
+    }
+    const DrawableLocale drawable;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0) {
+        Log(std::string("cannot show a message box: ") + SDL_GetError());
+    }
 }
 
 void MainLoop::MeasureScreen() const {

@@ -20,6 +20,11 @@ public:
     /// Where the system wants this user's data of this program; made if need be.
     static std::string UserDataFolder(const std::string& programName);
 
+    /// The system's own error box, shown with or without a window, until the player dismisses it. When the
+    /// environment names a file in KOLBRIX_MESSAGE_BOXES, the title and the text are added to it instead, so that
+    /// tests that start the program need nobody to click.
+    static void ShowError(const std::string& title, const std::string& text);
+
 private:
     void PollEvents();
     void MeasureScreen() const;

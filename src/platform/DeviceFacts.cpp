@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -24,17 +23,10 @@ std::string KernelValue(const char* table, std::string_view name) {
     return {};
 }
 
-/// From the environment, where "es_ES.UTF-8" means "es-ES".
-std::string UsersCulture() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (!value || *value == '\0') continue;
-        std::string culture(value, std::strcspn(value, ".@"));
-        std::ranges::replace(culture, '_', '-');
-        if (culture != "C" && culture != "POSIX") return culture;
-        break;
-    }
-    return "en-US";
+constexpr const char* kNeutralCulture = "en-US";
+
+std::string OrNeutral(std::string culture) {
+    return culture.empty() ? kNeutralCulture : culture;
 }
 
 std::string InstallIdentifier(const StateFile& file) {
@@ -48,13 +40,29 @@ std::string InstallIdentifier(const StateFile& file) {
 
 }  // namespace
 
+std::string DeviceFacts::CultureName(std::string_view locale) {
+    std::string culture(locale.substr(0, locale.find_first_of(".@")));
+    std::ranges::replace(culture, '_', '-');
+    return culture == "C" || culture == "POSIX" ? "" : culture;
+}
+
+std::string DeviceFacts::UsersCulture() {
+    // The first of these that is set decides, as it does for every other program.
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || *value == '\0') continue;
+        return OrNeutral(CultureName(value));
+    }
+    return kNeutralCulture;
+}
+
 DeviceFacts DeviceFacts::Gather(const std::string& folder, const std::string& locale) {
     constexpr long kKilobytesPerMegabyte = 1024;
     const long memoryKilobytes = std::atol(KernelValue("/proc/meminfo", "MemTotal").c_str());
     const GraphicsFacts graphics = Renderer::DeviceFacts();
     return {
         .uniqueIdentifier = InstallIdentifier(StateFile(folder + "/device.json")),
-        .cultureName = locale.empty() ? UsersCulture() : locale,
+        .cultureName = locale.empty() ? UsersCulture() : OrNeutral(CultureName(locale)),
         .appVersion = KOLBRIX_VERSION,
         .processorType = KernelValue("/proc/cpuinfo", "model name"),
         .processorFrequency = std::atoi(KernelValue("/proc/cpuinfo", "cpu MHz").c_str()),

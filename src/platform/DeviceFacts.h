@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kolbrix {
 
@@ -9,6 +10,11 @@ struct DeviceFacts {
     /// `folder` keeps the identifier, which is drawn once per install and says nothing about the machine. An empty
     /// `locale` means the user's.
     static DeviceFacts Gather(const std::string& folder, const std::string& locale);
+    /// A culture as the game names it, from a locale as the system writes it: "pt_BR.UTF-8" and "pt-BR" are both
+    /// "pt-BR". Empty for the system's neutral "C" and "POSIX", and for nothing.
+    static std::string CultureName(std::string_view locale);
+    /// The user's culture, from the environment; "en-US" when it names none.
+    static std::string UsersCulture();
 
     std::string uniqueIdentifier;
     std::string cultureName;  ///< Such as "es-ES".

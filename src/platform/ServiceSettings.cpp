@@ -1,12 +1,12 @@
 #include "platform/ServiceSettings.h"
 
+#include <fstream>
 #include <span>
 
 #include <fmt/format.h>
 
 #include "engine/base/Log.h"
 #include "engine/net/JsonView.h"
-#include "platform/standins/StateFile.h"
 
 namespace kolbrix {
 namespace {
@@ -36,27 +36,61 @@ constexpr TextKey kTextKeys[] = {
     {"internetCheckMarker", &ServiceSettings::internetCheckMarker},
 };
 
+/// Far more than any settings file needs, and little enough that a device or a huge file named by mistake is refused
+/// before it fills the memory.
+constexpr std::size_t kLargestFile = 1024 * 1024;
+
+FatalError Unusable(const std::string& path, const std::string& message) {
+    return {FatalCause::BadServicesFile, path, message};
+}
+
+JsonView ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::string text(kLargestFile + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (text.size() > kLargestFile) throw Unusable(path, path + " is larger than 1 MiB");
+    return JsonView::Parse(text);
+}
+
+/// Says which key holds a value of the wrong type, rather than leaving it to look missing.
+void ExpectText(const std::string& path, const char* key, const JsonView& value, const char* what = "") {
+    if (!value.IsText()) {
+        throw Unusable(path, fmt::format("{}: \"{}\" {}is of type {}, not string", path, key, what, value.TypeName()));
+    }
+}
+
 /// A list shorter than `texts` leaves the remaining defaults in place.
-void ReadList(const JsonView& list, std::span<std::string> texts) {
+void ReadList(const std::string& path, const JsonView& file, const char* key, std::span<std::string> texts) {
+    const JsonView list = file[key];
+    if (!list.Exists()) return;
+    if (!list.IsArray()) {
+        throw Unusable(path, fmt::format("{}: \"{}\" is of type {}, not array", path, key, list.TypeName()));
+    }
     const auto items = list.Items();
-    for (std::size_t i = 0; i < items.size() && i < texts.size(); ++i) texts[i] = items[i].Text();
+    for (std::size_t i = 0; i < items.size() && i < texts.size(); ++i) {
+        ExpectText(path, key, items[i], "has an item that ");
+        texts[i] = items[i].Text();
+    }
 }
 
 }  // namespace
 
 ServiceSettings ServiceSettings::Load(const std::string& path) {
-    const JsonView file = StateFile(path).Read();
-    if (!file.IsObject()) throw FatalError(fmt::format("{} cannot be read as a JSON object", path));
+    const JsonView file = ReadFile(path);
+    if (!file.IsObject()) throw Unusable(path, path + " cannot be read as a JSON object");
 
     ServiceSettings settings;
     settings.usesRealServers = true;
     for (const TextKey& key : kTextKeys) {
-        const std::string value = file[key.name].Text();
-        if (value.empty() && key.isRequired) throw FatalError(fmt::format("{} lacks \"{}\"", path, key.name));
-        if (!value.empty()) settings.*key.field = value;
+        const JsonView value = file[key.name];
+        if (value.Exists()) ExpectText(path, key.name, value);
+        const std::string text = value.Text();
+        if (text.empty() && key.isRequired) throw Unusable(path, fmt::format("{} lacks \"{}\"", path, key.name));
+        if (!text.empty()) settings.*key.field = text;
     }
-    ReadList(file["consentIds"], settings.consentIds);
-    ReadList(file["leagueAppUrls"], settings.leagueAppUrls);
+    ReadList(path, file, "consentIds", settings.consentIds);
+    ReadList(path, file, "leagueAppUrls", settings.leagueAppUrls);
     return settings;
 }
 

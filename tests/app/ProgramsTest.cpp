@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <fmt/core.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <nlohmann/json.hpp>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
@@ -29,10 +31,14 @@ struct Outcome {
 
 class ProgramsTest : public GameTest {
 protected:
-    /// Runs a shell line in the build folder, with the data folder in $DATA.
+    /// Runs a shell line in the build folder, with the data folder in $DATA. The game's message boxes go to a file,
+    /// for `TakeBoxes`, rather than waiting for a click.
     Outcome Shell(const std::string& command) {
         const auto build = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
-        FILE* pipe = popen(fmt::format("cd '{}' && DATA='{}' && {}", build, dataFolder.Path(), command).c_str(), "r");
+        FILE* pipe = popen(fmt::format("cd '{}' && DATA='{}' && export KOLBRIX_MESSAGE_BOXES='{}' && {}", build,
+                                       dataFolder.Path(), BoxesFile(), command)
+                               .c_str(),
+                           "r");
         Outcome outcome;
         std::string line;
         for (int letter = 0; (letter = std::fgetc(pipe)) != EOF;) {
@@ -79,6 +85,37 @@ protected:
         return status;
     }
 
+    std::string BoxesFile() const { return boxes.Path() + "/boxes"; }
+
+    /// The title and text of each box shown since the last call, one after another.
+    std::string TakeBoxes() const {
+        std::ostringstream text;
+        text << std::ifstream(BoxesFile()).rdbuf();
+        std::filesystem::remove(BoxesFile());
+        return text.str();
+    }
+
+    /// A folder that not even the system's administrator may write to, or nothing when none can be made here.
+    std::string ReadOnlyFolder() {
+        const std::string folder = boxes.Path() + "/read-only";
+        std::filesystem::create_directory(folder);
+        if (geteuid() != 0) {
+            std::filesystem::permissions(folder,
+                                         std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+            return folder;
+        }
+        if (mount("none", folder.c_str(), "tmpfs", MS_RDONLY, nullptr) != 0) return "";
+        mounted = folder;
+        return folder;
+    }
+
+    void TearDown() override {
+        if (!mounted.empty()) umount(mounted.c_str());
+    }
+
+    TemporaryFolder boxes;
+    std::string mounted;
+
     void ExpectRefusal(const std::string& command, const std::string& cause) {
         const Outcome outcome = Shell("{ " + command + "; } 2>&1 </dev/null");
         EXPECT_THAT(outcome.status, testing::AnyOf(1, 2)) << command;
@@ -103,12 +140,76 @@ TEST_F(ProgramsTest, WhatCannotStartEndsWithOneLineThatNamesTheCause) {
     ExpectRefusal("./kolbrix --data-dir $DATA", dataFolder.Path());
 }
 
+TEST_F(ProgramsTest, TheWindowTellsWhatStoppedItWhereAndWhatToDoInABoxInTheDevicesLanguage) {
+    std::ofstream(dataFolder.Path() + "/services.json") << R"({"leagueApiHost": ["api.example.com"]})";
+    const std::string readOnly = ReadOnlyFolder();
+    std::ofstream(boxes.Path() + "/preferences.db") << std::string(4096, 'x');
+    struct Case {
+        std::string command;
+        std::vector<std::string> says;
+    };
+    const Case cases[] = {
+        {"LANG=fr_CA.UTF-8 ./kolbrix --data-dir /dev/null/save",
+         {"Kolbrix s'est arrêté\n", "ne peut pas écrire dans son dossier", "\n/dev/null/save\n",
+          "Vérifie que le dossier existe", "Not a directory"}},
+        // The services are read once the window is open.
+        {"LC_ALL=C SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none xvfb-run -a ./kolbrix --data-dir $DATA/data --services "
+         "$DATA/services.json",
+         {"Kolbrix stopped\n", "The services file cannot be used:\n" + dataFolder.Path() + "/services.json\n",
+          "start the game without --services", "\"leagueApiHost\" is of type array"}},
+        {"LANG=es_MX ./kolbrix --data-dir " + boxes.Path(),
+         {"no se puede abrir", "\n" + boxes.Path() + "\n", "Conserva esos archivos", "preferences.db"}},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR LANG=pt-BR ./kolbrix --data-dir "
+         "$DATA",
+         {"O Kolbrix parou\n", "Algo fez parar o Kolbrix", dataFolder.Path(), "display"}},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(Shell(each.command + " 2>/dev/null").status, 1) << each.command;
+        const std::string box = TakeBoxes();
+        for (const std::string& part : each.says) EXPECT_THAT(box, HasSubstr(part)) << each.command;
+    }
+
+    // Only the window has a box: the driver answers scripts, on standard error.
+    EXPECT_EQ(Shell("./kolbrix-drive --data-dir $DATA/data --services $DATA/services.json 2>/dev/null").status, 1);
+    EXPECT_EQ(Shell("./kolbrix --frobnicate 2>/dev/null").status, 2);
+    EXPECT_EQ(TakeBoxes(), "");
+
+    if (readOnly.empty()) GTEST_SKIP() << "no folder here is read-only to this user";
+    EXPECT_EQ(Shell("LANG=pt_PT.UTF-8 ./kolbrix --data-dir " + readOnly + " 2>/dev/null").status, 1);
+    const std::string box = TakeBoxes();
+    EXPECT_THAT(box, HasSubstr("não consegue escrever na sua pasta de gravação:\n" + readOnly + "\n"));
+    EXPECT_THAT(box, HasSubstr("se podes escrever nela"));
+}
+
+TEST_F(ProgramsTest, ASecondCopyIsTurnedAwayWhateverFileWasRemoved) {
+    Launch();
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
+        if (entry.is_regular_file()) std::filesystem::remove(entry.path());
+    }
+    const Outcome outcome = Shell("LANG=es_ES.UTF-8 ./kolbrix --data-dir $DATA 2>&1");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.lines, testing::ElementsAre(HasSubstr("another copy of the game is using the data folder")));
+    const std::string box = TakeBoxes();
+    EXPECT_THAT(box, HasSubstr("Otra copia de Kolbrix ya está usando esta carpeta de guardado:\n" + dataFolder.Path()));
+    EXPECT_THAT(box, HasSubstr("Cierra la otra copia"));
+}
+
 TEST_F(ProgramsTest, AMalformedAssetIsNamed) {
     ExpectRefusal(
-        "mkdir $DATA/copy && cp -r kolbrix-drive assets $DATA/copy && echo '[{' > "
+        "mkdir $DATA/copy && cp -r kolbrix kolbrix-drive assets $DATA/copy && echo '[{' > "
         "$DATA/copy/assets/data/languages.json && "
         "$DATA/copy/kolbrix-drive --data-dir $DATA",
         "data/languages.json");
+
+    // The window's box cannot take its words from the broken files.
+    EXPECT_EQ(Shell("SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none xvfb-run -a $DATA/copy/kolbrix --data-dir $DATA/game "
+                    "2>/dev/null")
+                  .status,
+              1);
+    const std::string box = TakeBoxes();
+    EXPECT_THAT(box, HasSubstr("What went wrong: data/languages.json"));
+    EXPECT_THAT(box, HasSubstr("Install the game again: your progress stays in the save folder,\n" + dataFolder.Path() +
+                               "/game\n"));
 }
 
 TEST_F(ProgramsTest, TheDriverAnswersEveryLineWithOneLineOfJson) {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include <fmt/core.h>
+#include <sys/wait.h>
 
 #include "core/profile/PlayerManager.h"
 #include "support/GameTest.h"
@@ -42,6 +43,26 @@ repeat_until 'logged "START_PHASE: ShowMovementLeft"' 'xdotool keyup Right keydo
 
 # With no window manager there is no close button; the game takes this signal for the same request.
 kill -TERM $pid
+wait $pid
+)sh";
+
+/// Starts a second copy, waits for its box, dismisses it with the display's keyboard and hands back its status.
+constexpr std::string_view kSecondCopy = R"sh(
+game=$1 data=$2 log=$3
+"$game" --data-dir "$data" 2>"$log" &
+pid=$!
+deadline=$(($(date +%s) + 60))
+# The box names itself in UTF-8, which xdotool's search does not read.
+box() { xwininfo -root -children | awk '/"Kolbrix stopped"/ { print $1; exit }'; }
+until window=$(box) && [ -n "$window" ]; do
+    if [ "$(date +%s)" -gt $deadline ] || ! kill -0 $pid; then
+        echo "no box came" >>"$log"
+        kill -KILL $pid
+        exit 99
+    fi
+    sleep 0.3
+done
+xdotool windowfocus --sync "$window" key Return
 wait $pid
 )sh";
 
@@ -88,6 +109,25 @@ TEST_F(WindowTest, ItOpensResizesTakesClicksAndKeysAndClosesInGoodOrder) {
     Launch();
     ASSERT_TRUE(game->WaitUntil([] { return PlayerManager::instance && Profile().IsReady(); }));
     EXPECT_EQ(Profile().playerTeam(), club);
+}
+
+TEST_F(WindowTest, ASecondCopyIsTurnedAwayInTheSystemsBox) {
+    Launch();
+    const TemporaryFolder scratch;
+    const std::string script = scratch.Path() + "/second.sh";
+    const std::string log = scratch.Path() + "/log";
+    std::ofstream(script) << kSecondCopy;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("kolbrix");
+    const std::string command = fmt::format(
+        "env -u WAYLAND_DISPLAY -u KOLBRIX_MESSAGE_BOXES LC_ALL=C.UTF-8 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none "
+        "xvfb-run -a sh '{}' '{}' '{}' '{}'",
+        script, program.string(), dataFolder.Path(), log);
+    const int status = std::system(command.c_str());
+    std::ostringstream written;
+    written << std::ifstream(log).rdbuf();
+    ASSERT_TRUE(WIFEXITED(status)) << written.str();
+    EXPECT_EQ(WEXITSTATUS(status), 1) << written.str();
+    EXPECT_THAT(written.str(), testing::HasSubstr("another copy of the game is using the data folder"));
 }
 
 }  // namespace

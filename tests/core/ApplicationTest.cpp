@@ -9,6 +9,7 @@
 #include "core/UpdateManager.h"
 #include "engine/resources/Record.h"
 #include "engine/text/Localization.h"
+#include "platform/Platform.h"
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
 
@@ -96,6 +97,33 @@ TEST_F(ApplicationTest, TheFirstRunPicksTheLanguageAndLaterRunsKeepItWithTheSwit
     EXPECT_EQ(Localization::Get().Current().name, "Spanish");
     EXPECT_FALSE(GameManager::instance->isSoundOn);
     EXPECT_TRUE(GameManager::instance->isMusicOn);
+}
+
+TEST_F(HubTest, ADeviceCultureWhoseRegionIsNotShippedPlaysInItsLanguage) {
+    const std::pair<const char*, std::string_view> cases[] = {
+        {"pt_BR.UTF-8", "Portuguese"},
+        {"pt-BR", "Portuguese"},
+        {"pt_PT@euro", "Portuguese"},
+        {"es_MX", "Spanish"},
+        {"ca_ES.UTF-8", "Spanish"},
+        {"fr_CA.UTF-8", "French"},
+        {"de_DE", "English"},
+        {"C", "English"},
+        {"POSIX", "English"},
+        {"C.UTF-8", "English"},
+        {"", "English"},
+    };
+    const std::string outerCulture = std::getenv("LC_ALL") ? std::getenv("LC_ALL") : "";
+    for (const auto& [locale, name] : cases) {
+        // As the driver's --locale gives it, then as the system's environment does.
+        for (const bool fromEnvironment : {false, true}) {
+            setenv("LC_ALL", fromEnvironment ? locale : "", 1);
+            Platform::Get().device = DeviceFacts::Gather(dataFolder.Path(), fromEnvironment ? "" : locale);
+            Localization::Get().SetLanguage(GameManager::FirstRunLanguageCode(), /*remember=*/false);
+            EXPECT_EQ(Localization::Get().Current().name, name) << locale << (fromEnvironment ? " in LC_ALL" : "");
+        }
+    }
+    setenv("LC_ALL", outerCulture.c_str(), 1);
 }
 
 TEST_F(HubTest, EveryLanguageHasEveryTextWithTheSamePlaceholders) {

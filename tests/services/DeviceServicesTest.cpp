@@ -6,6 +6,8 @@
 namespace kolbrix {
 namespace {
 
+using testing::HasSubstr;
+
 class DeviceServicesTest : public ServicesTest {
 protected:
     static Notifications& Reminders() { return *MobileNotificationsManager::instance->notifications; }
@@ -49,13 +51,41 @@ TEST_F(DeviceServicesTest, OnlyWebStoreAndMailLinksAreOpened) {
     EXPECT_EQ(Outside().links.opened, good);
 }
 
-TEST_F(DeviceServicesTest, AnUnusableServicesFileIsFatalRatherThanHalfApplied) {
+TEST_F(DeviceServicesTest, AnUnusableServicesFileIsFatalRatherThanHalfAppliedAndSaysWhy) {
     const std::string path = dataFolder.Path() + "/services.json";
-    EXPECT_THROW(ServiceSettings::Load(path), FatalError);
-    for (const char* text : {"[]", "{", R"({"leagueApiHost":"a","leagueStorageHost":"b","fanAccountUrl":"c"})"}) {
+    const std::string required = R"("leagueApiHost":"a","leagueStorageHost":"b","fanAccountUrl":"c")";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", " cannot be read as a JSON object"},
+        {"[]", " cannot be read as a JSON object"},
+        {"{", " cannot be read as a JSON object"},
+        {"{" + required + "}", R"( lacks "savePassPhrase")"},
+        {"{" + required + R"(,"savePassPhrase":"")" + "}", R"( lacks "savePassPhrase")"},
+        {"{" + required + R"(,"savePassPhrase":{"text":"p"}})", R"(: "savePassPhrase" is of type object, not string)"},
+        {R"({"leagueApiHost":7})", R"(: "leagueApiHost" is of type number, not string)"},
+        {"{" + required + R"(,"savePassPhrase":"p","caFile":true})", R"(: "caFile" is of type boolean, not string)"},
+        {"{" + required + R"(,"savePassPhrase":"p","consentIds":"x"})",
+         R"(: "consentIds" is of type string, not array)"},
+        {"{" + required + R"(,"savePassPhrase":"p","leagueAppUrls":["u",null]})",
+         R"(: "leagueAppUrls" has an item that is of type null, not string)"},
+        {std::string(1024 * 1024 + 1, ' '), " is larger than 1 MiB"},
+    };
+    for (const auto& [text, fault] : cases) {
         std::ofstream(path) << text;
-        EXPECT_THROW(ServiceSettings::Load(path), FatalError) << text;
+        try {
+            ServiceSettings::Load(path);
+            ADD_FAILURE() << "accepted " << text.substr(0, 80);
+        } catch (const FatalError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(path + fault)) << text.substr(0, 80);
+            EXPECT_EQ(error.Cause(), FatalCause::BadServicesFile);
+            EXPECT_EQ(error.Place(), path);
+        }
     }
+
+    // Within the bound, spaces and all, and the lists taken as far as they go.
+    std::ofstream(path) << "{" + required + R"(,"savePassPhrase":"p","consentIds":["n"]})"
+                        << std::string(1024 * 1000, ' ');
+    EXPECT_EQ(ServiceSettings::Load(path).consentIds[0], "n");
+    EXPECT_THAT([] { ServiceSettings::Load("/dev/zero"); }, testing::ThrowsMessage<FatalError>(HasSubstr("1 MiB")));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kolbrix {
 
@@ -13,10 +14,23 @@ void Log(std::string_view line);
 /// Records a fault of ours that the game survives, such as a missing picture. Journey tests fail on any.
 void ReportProblem(std::string description);
 
+/// The fatal errors that a player can mend, told apart so that the game can say what to do about each.
+enum class FatalCause { Other, FolderInUse, FolderUnusable, StoreDamaged, BadServicesFile };
+
 /// A fault that the game cannot run with. It passes through the frame loop, and its text is the program's last line.
 class FatalError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    /// `place` is the folder or the file that the error is about.
+    FatalError(FatalCause cause, std::string place, const std::string& message)
+        : std::runtime_error(message), cause_(cause), place_(std::move(place)) {}
+
+    FatalCause Cause() const { return cause_; }
+    const std::string& Place() const { return place_; }
+
+private:
+    FatalCause cause_ = FatalCause::Other;
+    std::string place_;
 };
 
 }  // namespace kolbrix

@@ -61,6 +61,18 @@ bool JsonView::IsNumber() const {
     return value_ && value_->is_number();
 }
 
+bool JsonView::IsText() const {
+    return value_ && value_->is_string();
+}
+
+bool JsonView::IsArray() const {
+    return value_ && value_->is_array();
+}
+
+const char* JsonView::TypeName() const {
+    return value_ ? value_->type_name() : "nothing";
+}
+
 bool JsonView::HasMembers() const {
     return IsObject() && !value_->empty();
 }

@@ -22,6 +22,10 @@ public:
     bool Exists() const { return value_ != nullptr; }
     bool IsObject() const;
     bool IsNumber() const;
+    bool IsText() const;
+    bool IsArray() const;
+    /// What kind of value this is, such as "string" or "array", to name it in a message; "nothing" when absent.
+    const char* TypeName() const;
     /// True for an object with at least one member.
     bool HasMembers() const;
 

@@ -13,9 +13,24 @@ namespace kolbrix {
 namespace {
 
 constexpr const char* kRememberedLanguage = "LANGUAGE";
+constexpr const char* kLanguageList = "data/languages.json";
 
 std::string_view PrimaryPart(std::string_view code) {
     return code.substr(0, code.find_first_of("-_"));
+}
+
+std::vector<Localization::Language> ReadLanguages() {
+    std::vector<Localization::Language> languages;
+    Record::ReadAsset(kLanguageList, languages);
+    if (languages.empty()) throw FatalError(std::string(kLanguageList) + ": there is no language");
+    return languages;
+}
+
+/// The language that goes by the same part before the hyphen, else the first.
+std::size_t IndexOf(const std::vector<Localization::Language>& languages, std::string_view code) {
+    const auto found =
+        std::ranges::find(languages, PrimaryPart(code), [](auto& entry) { return PrimaryPart(entry.code); });
+    return found == languages.end() ? 0 : static_cast<std::size_t>(found - languages.begin());
 }
 
 }  // namespace
@@ -28,9 +43,7 @@ void Localization::Language::Fields(Record& record) {
     record("decimalMark", decimalMark);
 }
 
-Localization::Localization() {
-    Record::ReadAsset("data/languages.json", languages_);
-    if (languages_.empty()) throw FatalError("data/languages.json: there is no language");
+Localization::Localization() : languages_(ReadLanguages()) {
     SetLanguage(Preferences::Get().GetString(kRememberedLanguage, ""), /*remember=*/false);
 }
 
@@ -42,10 +55,15 @@ bool Localization::IsRemembered() {
     return Preferences::Get().HasKey(kRememberedLanguage);
 }
 
+Localization::Words Localization::WordsOf(std::string_view code) {
+    const std::vector<Language> languages = ReadLanguages();
+    Words words;
+    Record::ReadAsset(languages[IndexOf(languages, code)].file, words);
+    return words;
+}
+
 void Localization::SetLanguage(std::string_view code, bool remember) {
-    const auto found =
-        std::ranges::find(languages_, PrimaryPart(code), [](auto& entry) { return PrimaryPart(entry.code); });
-    current_ = found == languages_.end() ? 0 : static_cast<std::size_t>(found - languages_.begin());
+    current_ = IndexOf(languages_, code);
     words_.clear();
     Record::ReadAsset(Current().file, words_);
     ++revision_;

@@ -23,8 +23,14 @@ public:
         void Fields(Record& record);
     };
 
+    using Words = std::map<std::string, std::string, std::less<>>;
+
     Localization();
     static Localization& Get();
+
+    /// The words of the language that `code` names, read without the service: for what must be said when the game
+    /// cannot start. Throws a `FatalError` when the language files cannot be read.
+    static Words WordsOf(std::string_view code);
 
     /// As listed in `assets/data/languages.json`; the first serves for every language that is not there.
     const std::vector<Language>& Languages() const { return languages_; }
@@ -43,7 +49,7 @@ public:
 private:
     std::vector<Language> languages_;
     std::size_t current_ = 0;
-    std::map<std::string, std::string, std::less<>> words_;
+    Words words_;
     int revision_ = 0;
 };
 

@@ -116,6 +116,25 @@ TEST_F(StorageTest, AFolderThatIsTakenUnusableOrDamagedIsRefusedByName) {
     EXPECT_THAT([&] { Preferences damaged(PathOf("bad")); }, ThrowsMessage<FatalError>(HasSubstr("preferences.db")));
 }
 
+TEST_F(StorageTest, TheLockStaysWithTheFolderWhateverIsRemovedFromIt) {
+    Preferences::Get().SetInt("gold", 1);
+    ASSERT_TRUE(ReplaceFile(PathOf("lock"), ""));  // as an older version left it
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
+        std::filesystem::remove_all(entry.path());
+    }
+    EXPECT_THAT([&] { Preferences second(dataFolder.Path()); }, ThrowsMessage<FatalError>(HasSubstr("another copy")));
+    try {
+        DataFolderLock second(dataFolder.Path());
+        ADD_FAILURE() << "a second lock was granted";
+    } catch (const FatalError& refusal) {
+        EXPECT_EQ(refusal.Cause(), FatalCause::FolderInUse);
+        EXPECT_EQ(refusal.Place(), dataFolder.Path());
+    }
+
+    engine.reset();
+    EXPECT_NO_THROW(DataFolderLock after(dataFolder.Path())) << "the lock ends with the copy that held it";
+}
+
 TEST_F(StorageTest, AFileThatCannotBeReplacedKeepsItsOldContent) {
     ASSERT_TRUE(ReplaceFile(PathOf("state"), "a longer first"));
     ASSERT_TRUE(ReplaceFile(PathOf("state"), "second"));
