@@ -152,10 +152,12 @@ TEST_F(StoreRepairTest, AJournalOrLogFromElsewhereIsSetAsideUnplayed) {
 
     // Another player's game, caught while its log holds their progress.
     std::string log;
+    std::string copyLog;
     {
         Preferences theirs(elsewhere.Path());
         ASSERT_TRUE(theirs.Apply({{"profile", "theirs"}, {"gold", 3}}));
         log = Read(elsewhere.Path() + "/" + kStoreFile + "-wal");
+        copyLog = Read(elsewhere.Path() + "/" + kStoreCopyFile + "-wal");
     }
     ASSERT_FALSE(log.empty());
     engine.reset();
@@ -164,6 +166,15 @@ TEST_F(StoreRepairTest, AJournalOrLogFromElsewhereIsSetAsideUnplayed) {
     ExpectProgress();
     EXPECT_FALSE(Preferences::Get().RestoredFrom()) << "nothing of ours was damaged";
     EXPECT_THAT(SetAside(), testing::Contains(std::string(kStoreFile) + "-wal"));
+
+    // Both of their logs agree with each other; what gives them away is the id that our own files hold.
+    engine.reset();
+    Write(PathOf(kStoreFile) + "-wal", log);
+    Write(PathOf(kStoreCopyFile) + "-wal", copyLog);
+    Relaunch();
+    ExpectProgress();
+    EXPECT_FALSE(Preferences::Get().RestoredFrom());
+    EXPECT_THAT(SetAside(), testing::Contains(std::string(kStoreCopyFile) + "-wal"));
 }
 
 TEST_F(StoreRepairTest, ACopyThatIsDamagedOrBehindIsWrittenAfreshFromTheStore) {
