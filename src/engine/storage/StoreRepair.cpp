@@ -194,11 +194,17 @@ Look InspectWithoutStrayLog(const std::string& path, const std::function<bool(co
     return Inspect(path);
 }
 
-/// A crash between the two commits of a transaction leaves the store one save ahead of its copy.
+/// A copy behind its store has lost saves that the store kept: a crash between the two commits of a transaction leaves
+/// it one behind, and a log removed from beside it any number.
 bool Agree(const Look& store, const Look& copy) {
     if (store.stamp->store != copy.stamp->store) return false;
-    if (store.stamp->sequence == copy.stamp->sequence + 1) return true;
+    if (store.stamp->sequence > copy.stamp->sequence) return true;
     return store.stamp->sequence == copy.stamp->sequence && store.rows == copy.rows;
+}
+
+/// The other way round the store has lost them, and the copy is what to rebuild it from, log and all.
+bool CopyIsAhead(const Look& store, const Look& copy) {
+    return store.stamp->store == copy.stamp->store && store.stamp->sequence < copy.stamp->sequence;
 }
 
 /// Whether the store may be used as it is. Without a sound copy there is nothing better to turn to: a missing store is
@@ -222,7 +228,7 @@ StoreRepair PrepareStore(const std::string& folder) {
     Look copy = InspectWithoutStrayLog(copyPath, &Look::Sound);
     const Look store = InspectWithoutStrayLog(storePath, [&](const Look& look) { return Fits(look, copy); });
     // A sound store that its copy contradicts may owe that to the copy's log rather than to its own.
-    if (store.Sound() && copy.Sound() && !Agree(store, copy) && HasLog(copyPath)) {
+    if (store.Sound() && copy.Sound() && !Agree(store, copy) && !CopyIsAhead(store, copy) && HasLog(copyPath)) {
         SetAsideLog(copyPath);
         copy = Inspect(copyPath);
     }
