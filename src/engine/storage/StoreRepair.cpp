@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include "engine/base/DateTime.h"
@@ -151,19 +152,59 @@ void SetAsideAll(const std::string& path) {
     SetAsideLog(path);
 }
 
+/// A path as SQLite reads it inside a `file:` name, where '?', '#' and '%' would start something else.
+std::string UriOf(const std::string& path) {
+    std::string uri = "file:";
+    for (const char letter : path) {
+        if (letter == '?' || letter == '#' || letter == '%') {
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+        } else {
+            uri += letter;
+        }
+    }
+    return uri;
+}
+
+/// The store's id as the file alone holds it, without its log; nothing when the file holds none yet.
+std::optional<std::string> OwnStore(const std::string& path) {
+    // Immutable, SQLite reads the file as it lies on disk: it neither replays the log nor writes anything.
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open_v2((UriOf(path) + "?immutable=1").c_str(), &opened,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const Connection connection(opened, sqlite3_close);
+    if (status != SQLITE_OK) return std::nullopt;
+    std::optional<std::string> store;
+    EachRow(opened, "SELECT store FROM stamp", [&](sqlite3_stmt* row) { store = Column(row, 0); });
+    return store;
+}
+
+/// A log that brings another store's id along was left by another folder, even where the store and its copy both
+/// received one and so agree. The id never changes once a file has it, so the file alone tells whose it is.
+bool HasForeignLog(const std::string& path, const Look& look) {
+    if (!HasLog(path)) return false;
+    const std::optional<std::string> own = OwnStore(path);
+    return own && (!look.stamp || look.stamp->store != *own);
+}
+
 /// Looks again without the log beside the file when the file is not what it should be with it.
 Look InspectWithoutStrayLog(const std::string& path, const std::function<bool(const Look&)>& acceptable) {
     Look look = Inspect(path);
-    if (acceptable(look) || !HasLog(path)) return look;
+    if ((acceptable(look) && !HasForeignLog(path, look)) || !HasLog(path)) return look;
     SetAsideLog(path);
     return Inspect(path);
 }
 
-/// A crash between the two commits of a transaction leaves the store one save ahead of its copy.
+/// A copy behind its store has lost saves that the store kept: a crash between the two commits of a transaction leaves
+/// it one behind, and a log removed from beside it any number.
 bool Agree(const Look& store, const Look& copy) {
     if (store.stamp->store != copy.stamp->store) return false;
-    if (store.stamp->sequence == copy.stamp->sequence + 1) return true;
+    if (store.stamp->sequence > copy.stamp->sequence) return true;
     return store.stamp->sequence == copy.stamp->sequence && store.rows == copy.rows;
+}
+
+/// The other way round the store has lost them, and the copy is what to rebuild it from, log and all.
+bool CopyIsAhead(const Look& store, const Look& copy) {
+    return store.stamp->store == copy.stamp->store && store.stamp->sequence < copy.stamp->sequence;
 }
 
 /// Whether the store may be used as it is. Without a sound copy there is nothing better to turn to: a missing store is
@@ -187,7 +228,7 @@ StoreRepair PrepareStore(const std::string& folder) {
     Look copy = InspectWithoutStrayLog(copyPath, &Look::Sound);
     const Look store = InspectWithoutStrayLog(storePath, [&](const Look& look) { return Fits(look, copy); });
     // A sound store that its copy contradicts may owe that to the copy's log rather than to its own.
-    if (store.Sound() && copy.Sound() && !Agree(store, copy) && HasLog(copyPath)) {
+    if (store.Sound() && copy.Sound() && !Agree(store, copy) && !CopyIsAhead(store, copy) && HasLog(copyPath)) {
         SetAsideLog(copyPath);
         copy = Inspect(copyPath);
     }

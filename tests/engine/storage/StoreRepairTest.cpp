@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <random>
 
 #include <sqlite3.h>
@@ -152,10 +153,12 @@ TEST_F(StoreRepairTest, AJournalOrLogFromElsewhereIsSetAsideUnplayed) {
 
     // Another player's game, caught while its log holds their progress.
     std::string log;
+    std::string copyLog;
     {
         Preferences theirs(elsewhere.Path());
         ASSERT_TRUE(theirs.Apply({{"profile", "theirs"}, {"gold", 3}}));
         log = Read(elsewhere.Path() + "/" + kStoreFile + "-wal");
+        copyLog = Read(elsewhere.Path() + "/" + kStoreCopyFile + "-wal");
     }
     ASSERT_FALSE(log.empty());
     engine.reset();
@@ -164,6 +167,15 @@ TEST_F(StoreRepairTest, AJournalOrLogFromElsewhereIsSetAsideUnplayed) {
     ExpectProgress();
     EXPECT_FALSE(Preferences::Get().RestoredFrom()) << "nothing of ours was damaged";
     EXPECT_THAT(SetAside(), testing::Contains(std::string(kStoreFile) + "-wal"));
+
+    // Both of their logs agree with each other; what gives them away is the id that our own files hold.
+    engine.reset();
+    Write(PathOf(kStoreFile) + "-wal", log);
+    Write(PathOf(kStoreCopyFile) + "-wal", copyLog);
+    Relaunch();
+    ExpectProgress();
+    EXPECT_FALSE(Preferences::Get().RestoredFrom());
+    EXPECT_THAT(SetAside(), testing::Contains(std::string(kStoreCopyFile) + "-wal"));
 }
 
 TEST_F(StoreRepairTest, ACopyThatIsDamagedOrBehindIsWrittenAfreshFromTheStore) {
@@ -185,6 +197,32 @@ TEST_F(StoreRepairTest, ACopyThatIsDamagedOrBehindIsWrittenAfreshFromTheStore) {
     Write(PathOf(kStoreFile), "gone");
     Relaunch();
     ExpectProgress();
+}
+
+// As a kill leaves the folder after one of the two logs was removed while the game ran: the other file alone holds the
+// newest saves, and they are what the player gets back.
+TEST_F(StoreRepairTest, TheFileThatKeptItsLogHoldsTheNewestSaves) {
+    for (const char* lost : {kStoreCopyFile, kStoreFile}) {
+        SCOPED_TRACE(lost);
+        SaveProgressAndClose();
+        Relaunch();
+        Preferences& preferences = Preferences::Get();
+        for (int save = 0; save < 3; ++save) ASSERT_TRUE(preferences.SetInt("gold", kGold + 1 + save));
+        std::map<std::string, std::string> killed;
+        for (const char* file : {kStoreFile, kStoreCopyFile}) {
+            for (const std::string suffix : {"", "-wal", "-shm"}) killed[file + suffix] = Read(PathOf(file + suffix));
+        }
+        ASSERT_FALSE(killed[std::string(lost) + "-wal"].empty()) << "the saves are still in the logs";
+        engine.reset();
+        killed.erase(std::string(lost) + "-wal");
+        for (const auto& [file, content] : killed) Write(PathOf(file), content);
+
+        Relaunch();
+        EXPECT_EQ(Preferences::Get().GetInt("gold"), kGold + 3);
+        EXPECT_EQ(Preferences::Get().GetString("profile"), kProfile);
+        ASSERT_TRUE(Preferences::Get().SetInt("gold", kGold));
+        ASSERT_TRUE(Preferences::Get().ForgetRestore());
+    }
 }
 
 TEST_F(StoreRepairTest, AStoreThatTheCopyContradictsIsRebuilt) {
