@@ -1,3 +1,4 @@
+#include <cctype>
 #include <cstdlib>
 #include <new>
 #include <ranges>
@@ -160,6 +161,33 @@ TEST_F(HubTest, NoOtherLanguageLeavesATextInEnglish) {
         }
     }
     EXPECT_THAT(untranslated, testing::IsEmpty());
+}
+
+TEST_F(HubTest, EachLanguageCallsAThingByOneName) {
+    // A heading that names the thing, and the words that every English text speaking of it uses.
+    const std::pair<std::string_view, std::string_view> terms[] = {
+        {"Settings_Account", "fan account"},
+        {"Reward_ChestTeam", "club chest"},
+    };
+    using Words = std::map<std::string, std::string>;
+    const auto lower = [](std::string text) {
+        for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        return text;
+    };
+    const auto& languages = Localization::Get().Languages();
+    Words english;
+    Record::ReadAsset(languages.front().file, english);
+    for (const auto& language : languages) {
+        Words words;
+        Record::ReadAsset(language.file, words);
+        for (const auto& [heading, phrase] : terms) {
+            const std::string name = lower(words.at(std::string(heading)));
+            for (const auto& [key, text] : english) {
+                if (lower(text).find(phrase) == std::string::npos) continue;
+                EXPECT_THAT(lower(words[key]), testing::HasSubstr(name)) << key << " in " << language.file;
+            }
+        }
+    }
 }
 
 TEST_F(HubTest, AnyOtherLanguageFallsBackToEnglish) {
