@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/render/Stage.h"
 #include "ui/panels/PanelTransitions.h"
 
 namespace kolbrix::kit {
@@ -26,6 +27,32 @@ protected:
 private:
     std::function<Tween(Node&)> start_;
     Tween running_;
+};
+
+/// A screen's title starts past the notch, while the counters along the top are centred on the whole screen: with a
+/// notch on a narrow screen a long title would run under the first counter. This narrows it to the room between, and
+/// the words shrink to fit.
+class TitleRoom : public Component {
+public:
+    static constexpr float kLeft = 40;
+    static constexpr float kWidth = 400;
+
+    float countersFromMiddle = kGoldBarFromMiddle;
+
+    void Place(Placement& placement) override {
+        Node& node = GetNode();
+        const Node& safe = *node.Parent();
+        const Rect safeRect = safe.WorldRect();
+        const Rect screen = safe.Parent()->WorldRect();
+        const float toWorld = safeRect.Size().x / safe.GetRect().Size().x;
+        const float room = (screen.Center().x + countersFromMiddle * toWorld - safeRect.min.x) / toWorld - kLeft;
+        const float width = std::clamp(room, 0.0F, kWidth);
+        if (node.size.x == width) return;
+        node.size.x = width;
+        node.position.x = kLeft + width / 2;
+        placement.rect = node.GetRect();
+        placement.world = node.WorldTransform();
+    }
 };
 
 LayoutGroup& Layout(Node& parent, std::string name, const Box& box, LayoutGroup::Kind kind, Vec2 gap) {
@@ -343,6 +370,12 @@ DialogParts Popup(PanelTransitions& panel, Vec2 size, std::string_view titleKey,
     return dialog;
 }
 
+void KeepTitleShortOf(Text& title, float countersFromMiddle) {
+    auto* room = title.GetNode().Get<TitleRoom>();
+    if (room == nullptr) room = &title.GetNode().Add<TitleRoom>();
+    room->countersFromMiddle = countersFromMiddle;
+}
+
 ScreenParts FullScreen(PanelTransitions& panel, std::string_view titleKey, std::string_view backdrop) {
     FadingPanel(panel);
     Node& root = panel.GetNode();
@@ -350,8 +383,9 @@ ScreenParts FullScreen(PanelTransitions& panel, std::string_view titleKey, std::
     Node& content = Group(Safe(root), "content", at::Fill(0, kTopBarHeight, 0, 0));
     Picture(root, "topBar", at::TopBand(-kTopBarHeight / 2, kTopBarHeight), "TopBar");
     Node& safe = Safe(root);
-    // Short of the top bar's first counter, which at 4:3 begins 440 units in.
-    Text& title = CaptionOrLabel(safe, "title", at::TopLeft(240, -54, 400, 76), Heading(60).Upper().Left(), titleKey);
+    const Box titleBox = at::TopLeft(TitleRoom::kLeft + TitleRoom::kWidth / 2, -54, TitleRoom::kWidth, 76);
+    Text& title = CaptionOrLabel(safe, "title", titleBox, Heading(60).Upper().Left(), titleKey);
+    KeepTitleShortOf(title, kGoldBarFromMiddle);
     PushButton& close = CloseButton(safe, at::TopRight(-80, -58, 92, 96));
     close.OnClick(&panel, [&panel] { panel.Hide(); });
     return {safe, content, title, close};
