@@ -14,16 +14,27 @@ protected:
         options.engine.notch = 80;
     }
 
-    /// The screen's own title, not one of its panels' titles.
-    std::optional<Rect> TitleOf(const std::string& screen) {
+    /// What lies straight under the screen's safe area: its own title, not one of its panels' titles.
+    std::optional<Rect> Find(const std::string& screen, const std::string& name) {
         for (const Driver::UiNode& node : game->Ui()) {
-            if (node.path.ends_with('/' + screen + "/safe/title")) return node.rect;
+            if (node.path.ends_with('/' + screen + "/safe/" + name)) return node.rect;
         }
         return std::nullopt;
+    }
+
+    void ExpectShortOfTheCounters(const std::string& screen, const std::string& name, const std::string& counter) {
+        Shot(screen + "-" + name);
+        const std::optional<Rect> title = Find(screen, name);
+        const std::vector<Driver::UiNode> coin = game->FindAll(counter + "/iconCoin");
+        ASSERT_TRUE(title && !coin.empty()) << screen;
+        EXPECT_LT(title->max.x, coin.front().rect.min.x) << screen;
+        EXPECT_GE(title->min.x, options.engine.notch) << screen;
     }
 };
 
 TEST_F(ScreenTitleTest, StopsShortOfTheFirstCounterAndClearOfTheNotch) {
+    LaunchHome();
+    ExpectShortOfTheCounters("PanelMain", "wordmark", "gold");
     // The team screen shows the tokens' bar, whose gold reaches further to the left than the other screens' bar.
     const std::tuple<const char*, const char*, const char*> kScreens[] = {
         {"teamButton", "PanelTeam", "tokenBarGold"},
@@ -31,16 +42,10 @@ TEST_F(ScreenTitleTest, StopsShortOfTheFirstCounterAndClearOfTheNotch) {
         {"offersButton", "PanelOffers", "gold"},
         {"rewardsButton", "PanelRewards", "gold"},
     };
-    LaunchHome();
     for (const auto& [button, screen, counter] : kScreens) {
         Tap(button);
         Wait(1.5);
-        Shot(std::string("title-") + screen);
-        const std::optional<Rect> title = TitleOf(screen);
-        const std::vector<Driver::UiNode> coin = game->FindAll(std::string(counter) + "/iconCoin");
-        ASSERT_TRUE(title && !coin.empty()) << screen;
-        EXPECT_LT(title->max.x, coin.front().rect.min.x) << screen;
-        EXPECT_GE(title->min.x, options.engine.notch) << screen;
+        ExpectShortOfTheCounters(screen, "title", counter);
         LaunchHome();
     }
 }

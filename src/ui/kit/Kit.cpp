@@ -29,13 +29,12 @@ private:
     Tween running_;
 };
 
-/// A screen's title starts past the notch, while the counters along the top are centred on the whole screen: with a
-/// notch on a narrow screen a long title would run under the first counter. This narrows it to the room between, and
-/// the words shrink to fit.
-class TitleRoom : public Component {
+/// Whatever sits at the top left of a screen starts past the notch, while the counters along the top are centred on
+/// the whole screen: with a notch on a narrow screen a long title would run under the first counter. This narrows a
+/// text to the room between, where its words shrink to fit, and scales a picture down, keeping its left end.
+class ShortOfCounters : public Component {
 public:
-    static constexpr float kLeft = 40;
-    static constexpr float kWidth = 400;
+    ShortOfCounters(float left, float width) : left_(left), width_(width) {}
 
     float countersFromMiddle = kGoldBarFromMiddle;
 
@@ -45,14 +44,19 @@ public:
         const Rect safeRect = safe.WorldRect();
         const Rect screen = safe.Parent()->WorldRect();
         const float toWorld = safeRect.Size().x / safe.GetRect().Size().x;
-        const float room = (screen.Center().x + countersFromMiddle * toWorld - safeRect.min.x) / toWorld - kLeft;
-        const float width = std::clamp(room, 0.0F, kWidth);
-        if (node.size.x == width) return;
-        node.size.x = width;
-        node.position.x = kLeft + width / 2;
+        const float room = (screen.Center().x + countersFromMiddle * toWorld - safeRect.min.x) / toWorld - left_;
+        const float width = std::clamp(room, 0.0F, width_);
+        const bool narrows = node.Get<Text>() != nullptr;
+        if (narrows) node.size.x = width;
+        if (!narrows) node.scale = Vec2(width / width_);
+        node.position.x = left_ + width / 2;
         placement.rect = node.GetRect();
         placement.world = node.WorldTransform();
     }
+
+private:
+    float left_;
+    float width_;
 };
 
 LayoutGroup& Layout(Node& parent, std::string name, const Box& box, LayoutGroup::Kind kind, Vec2 gap) {
@@ -370,9 +374,9 @@ DialogParts Popup(PanelTransitions& panel, Vec2 size, std::string_view titleKey,
     return dialog;
 }
 
-void KeepTitleShortOf(Text& title, float countersFromMiddle) {
-    auto* room = title.GetNode().Get<TitleRoom>();
-    if (room == nullptr) room = &title.GetNode().Add<TitleRoom>();
+void KeepShortOfCounters(Node& node, float countersFromMiddle) {
+    auto* room = node.Get<ShortOfCounters>();
+    if (room == nullptr) room = &node.Add<ShortOfCounters>(node.position.x - node.size.x / 2, node.size.x);
     room->countersFromMiddle = countersFromMiddle;
 }
 
@@ -383,9 +387,8 @@ ScreenParts FullScreen(PanelTransitions& panel, std::string_view titleKey, std::
     Node& content = Group(Safe(root), "content", at::Fill(0, kTopBarHeight, 0, 0));
     Picture(root, "topBar", at::TopBand(-kTopBarHeight / 2, kTopBarHeight), "TopBar");
     Node& safe = Safe(root);
-    const Box titleBox = at::TopLeft(TitleRoom::kLeft + TitleRoom::kWidth / 2, -54, TitleRoom::kWidth, 76);
-    Text& title = CaptionOrLabel(safe, "title", titleBox, Heading(60).Upper().Left(), titleKey);
-    KeepTitleShortOf(title, kGoldBarFromMiddle);
+    Text& title = CaptionOrLabel(safe, "title", at::TopLeft(240, -54, 400, 76), Heading(60).Upper().Left(), titleKey);
+    KeepShortOfCounters(title.GetNode(), kGoldBarFromMiddle);
     PushButton& close = CloseButton(safe, at::TopRight(-80, -58, 92, 96));
     close.OnClick(&panel, [&panel] { panel.Hide(); });
     return {safe, content, title, close};
