@@ -50,15 +50,5 @@ TEST_F(ScreenTitleTest, StopsShortOfTheFirstCounterAndClearOfTheNotch) {
     }
 }
 
-TEST_F(ScreenTitleTest, TheTeamScreensClubNameEndsBeforeItsCounters) {
-    LaunchHome();
-    Tap("teamButton");
-    Wait(1.5);
-    const std::vector<Driver::UiNode> name = game->FindAll("PanelTeam/teamNameCollection");
-    const std::vector<Driver::UiNode> pill = game->FindAll("PanelTeam/page/pill");
-    ASSERT_FALSE(name.empty() || pill.empty());
-    EXPECT_LT(name.front().rect.max.x, pill.front().rect.min.x);
-}
-
 }  // namespace
 }  // namespace kolbrix

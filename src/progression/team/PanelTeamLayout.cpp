@@ -141,11 +141,8 @@ void PanelTeam::BuildClubs(Node& album) {
 
 void PanelTeam::BuildCards(Node& album) {
     Node& page = kit::Picture(album, "page", at::Fill(0, 144, 0, 0), "Well").GetNode();
-    // The club's name takes what the two counters on its right leave, and shrinks on a narrow screen.
-    constexpr float kNameLeft = 30;
-    constexpr float kCountersRoom = 552;
-    const Box nameBox{{0, 1}, {1, 1}, {(kNameLeft - kCountersRoom) / 2, -44}, {-kNameLeft - kCountersRoom, 56}};
-    teamNameCollection = kit::Label(page, "teamNameCollection", nameBox, kit::Heading(44).Upper().Left());
+    teamNameCollection =
+        kit::Label(page, "teamNameCollection", at::TopLeft(250, -44, 440, 56), kit::Heading(44).Upper().Left());
     Node& pill = kit::Picture(page, "pill", at::TopRight(-416, -44, 240, 54), "Pill").GetNode();
     const kit::BarParts bar = kit::Bar(pill, "playersAmountCollection", at::Fill(5));
     playersAmountCollection = bar.label;
