@@ -34,12 +34,15 @@ private:
 /// text to the room between, where its words shrink to fit, and scales a picture down, keeping its left end.
 class ShortOfCounters : public Component {
 public:
-    ShortOfCounters(float left, float width) : left_(left), width_(width) {}
-
     float countersFromMiddle = kGoldBarFromMiddle;
 
     void Place(Placement& placement) override {
         Node& node = GetNode();
+        // As the screen left it, once it is built.
+        if (width_ == 0) {
+            left_ = node.position.x - node.size.x / 2;
+            width_ = node.size.x;
+        }
         const Node& safe = *node.Parent();
         const Rect safeRect = safe.WorldRect();
         const Rect screen = safe.Parent()->WorldRect();
@@ -55,8 +58,8 @@ public:
     }
 
 private:
-    float left_;
-    float width_;
+    float left_ = 0;
+    float width_ = 0;
 };
 
 LayoutGroup& Layout(Node& parent, std::string name, const Box& box, LayoutGroup::Kind kind, Vec2 gap) {
@@ -376,7 +379,7 @@ DialogParts Popup(PanelTransitions& panel, Vec2 size, std::string_view titleKey,
 
 void KeepShortOfCounters(Node& node, float countersFromMiddle) {
     auto* room = node.Get<ShortOfCounters>();
-    if (room == nullptr) room = &node.Add<ShortOfCounters>(node.position.x - node.size.x / 2, node.size.x);
+    if (room == nullptr) room = &node.Add<ShortOfCounters>();
     room->countersFromMiddle = countersFromMiddle;
 }
 
@@ -389,6 +392,8 @@ ScreenParts FullScreen(PanelTransitions& panel, std::string_view titleKey, std::
     Node& safe = Safe(root);
     Text& title = CaptionOrLabel(safe, "title", at::TopLeft(240, -54, 400, 76), Heading(60).Upper().Left(), titleKey);
     KeepShortOfCounters(title.GetNode(), kGoldBarFromMiddle);
+    // A long word between the notch and the counters of a tablet: "Potenciadores", "Récompenses".
+    title.style.leastShrink = 0.4F;
     PushButton& close = CloseButton(safe, at::TopRight(-80, -58, 92, 96));
     close.OnClick(&panel, [&panel] { panel.Hide(); });
     return {safe, content, title, close};

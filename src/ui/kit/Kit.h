@@ -147,6 +147,8 @@ inline constexpr float kTopBarHeight = 116;
 /// of gold, gems and cups, and of the bar of gold and tokens, which reaches further.
 inline constexpr float kGoldBarFromMiddle = -520;
 inline constexpr float kTokenBarFromMiddle = -552;
+/// For a screen that covers the counters.
+inline constexpr float kNoCounters = 10000;
 /// On a screen with a notch, narrows a text or shrinks a picture at the top left of the safe area, anchored there, to
 /// end where `countersFromMiddle` says: a screen's title, the home screen's wordmark.
 void KeepShortOfCounters(Node& node, float countersFromMiddle);
