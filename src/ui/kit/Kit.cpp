@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/render/Stage.h"
 #include "ui/panels/PanelTransitions.h"
 
 namespace kolbrix::kit {
@@ -26,6 +27,39 @@ protected:
 private:
     std::function<Tween(Node&)> start_;
     Tween running_;
+};
+
+/// Whatever sits at the top left of a screen starts past the notch, while the counters along the top are centred on
+/// the whole screen: with a notch on a narrow screen a long title would run under the first counter. This narrows a
+/// text to the room between, where its words shrink to fit, and scales a picture down, keeping its left end.
+class ShortOfCounters : public Component {
+public:
+    float countersFromMiddle = kGoldBarFromMiddle;
+
+    void Place(Placement& placement) override {
+        Node& node = GetNode();
+        // As the screen left it, once it is built.
+        if (width_ == 0) {
+            left_ = node.position.x - node.size.x / 2;
+            width_ = node.size.x;
+        }
+        const Node& safe = *node.Parent();
+        const Rect safeRect = safe.WorldRect();
+        const Rect screen = safe.Parent()->WorldRect();
+        const float toWorld = safeRect.Size().x / safe.GetRect().Size().x;
+        const float room = (screen.Center().x + countersFromMiddle * toWorld - safeRect.min.x) / toWorld - left_;
+        const float width = std::clamp(room, 0.0F, width_);
+        const bool narrows = node.Get<Text>() != nullptr;
+        if (narrows) node.size.x = width;
+        if (!narrows) node.scale = Vec2(width / width_);
+        node.position.x = left_ + width / 2;
+        placement.rect = node.GetRect();
+        placement.world = node.WorldTransform();
+    }
+
+private:
+    float left_ = 0;
+    float width_ = 0;
 };
 
 LayoutGroup& Layout(Node& parent, std::string name, const Box& box, LayoutGroup::Kind kind, Vec2 gap) {
@@ -343,6 +377,12 @@ DialogParts Popup(PanelTransitions& panel, Vec2 size, std::string_view titleKey,
     return dialog;
 }
 
+void KeepShortOfCounters(Node& node, float countersFromMiddle) {
+    auto* room = node.Get<ShortOfCounters>();
+    if (room == nullptr) room = &node.Add<ShortOfCounters>();
+    room->countersFromMiddle = countersFromMiddle;
+}
+
 ScreenParts FullScreen(PanelTransitions& panel, std::string_view titleKey, std::string_view backdrop) {
     FadingPanel(panel);
     Node& root = panel.GetNode();
@@ -350,8 +390,10 @@ ScreenParts FullScreen(PanelTransitions& panel, std::string_view titleKey, std::
     Node& content = Group(Safe(root), "content", at::Fill(0, kTopBarHeight, 0, 0));
     Picture(root, "topBar", at::TopBand(-kTopBarHeight / 2, kTopBarHeight), "TopBar");
     Node& safe = Safe(root);
-    // Short of the top bar's first counter, which at 4:3 begins 440 units in.
     Text& title = CaptionOrLabel(safe, "title", at::TopLeft(240, -54, 400, 76), Heading(60).Upper().Left(), titleKey);
+    KeepShortOfCounters(title.GetNode(), kGoldBarFromMiddle);
+    // A long word between the notch and the counters of a tablet: "Potenciadores", "Récompenses".
+    title.style.leastShrink = 0.4F;
     PushButton& close = CloseButton(safe, at::TopRight(-80, -58, 92, 96));
     close.OnClick(&panel, [&panel] { panel.Hide(); });
     return {safe, content, title, close};

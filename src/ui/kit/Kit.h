@@ -143,6 +143,15 @@ struct ScreenParts {
     PushButton& closeButton;
 };
 inline constexpr float kTopBarHeight = 116;
+/// Where the first counter along the top begins, icon included, from the middle of the screen, less a gap: of the bar
+/// of gold, gems and cups, and of the bar of gold and tokens, which reaches further.
+inline constexpr float kGoldBarFromMiddle = -520;
+inline constexpr float kTokenBarFromMiddle = -552;
+/// For a screen that covers the counters.
+inline constexpr float kNoCounters = 10000;
+/// On a screen with a notch, narrows a text or shrinks a picture at the top left of the safe area, anchored there, to
+/// end where `countersFromMiddle` says: a screen's title, the home screen's wordmark.
+void KeepShortOfCounters(Node& node, float countersFromMiddle);
 /// Makes `panel` a whole screen that fades in and out: a backdrop, the title at the top left and the cross at the top
 /// right. The 1100 units between them are left to the menu's counters.
 ScreenParts FullScreen(PanelTransitions& panel, std::string_view titleKey,

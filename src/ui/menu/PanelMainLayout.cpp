@@ -107,7 +107,8 @@ void PanelMain::BuildNamePlate(Node& stage) {
 }
 
 void PanelMain::BuildTopBar(Node& safe) {
-    kit::Picture(safe, "wordmark", at::TopLeft(206, -58, 344, 84), "Wordmark");
+    kit::KeepShortOfCounters(kit::Picture(safe, "wordmark", at::TopLeft(206, -58, 344, 84), "Wordmark").GetNode(),
+                             kit::kGoldBarFromMiddle);
     settingsButton =
         kit::IconButton(safe, "settingsButton", at::TopRight(-80, -58, 92, 96), ButtonLook::Neutral, "IconSettings")
             .OnClick(this, &PanelMain::OpenSettingsPanel)
