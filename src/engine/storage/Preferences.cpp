@@ -164,6 +164,8 @@ Preferences::Preferences(const std::string& dataFolder) : lock_(dataFolder) {
     if (repair.refreshCopy && !Transaction([&] { return database_->Execute(CopyAll("main", kCopy)); })) {
         throw FatalError("cannot write the copy of " + database_->path);
     }
+    // Failing to note it only costs the message, and the store itself is sound.
+    if (repair.keptFrom) Apply({{kRestoredKey, *repair.keptFrom}});
 }
 
 void Preferences::Restore(const std::string& copySaved) {

@@ -128,23 +128,26 @@ std::string AsideName(const std::string& path) {
     return name;
 }
 
-void SetAside(const std::string& path) {
-    if (!Exists(path)) return;
+/// Answers whether there was anything to move.
+bool SetAside(const std::string& path) {
+    if (!Exists(path)) return false;
     const std::string aside = AsideName(path);
     std::error_code error;
     fs::rename(path, aside, error);
     if (error) throw FatalError("cannot move " + path + " aside: " + error.message());
     Log("Set aside " + path + " as " + aside);
+    return true;
 }
 
 bool HasLog(const std::string& path) {
     return Exists(path + "-wal");
 }
 
-/// The index beside a log describes that log, and goes with it.
-void SetAsideLog(const std::string& path) {
-    SetAside(path + "-wal");
+/// The index beside a log describes that log, and goes with it. Answers whether there was a log.
+bool SetAsideLog(const std::string& path) {
+    const bool hadLog = SetAside(path + "-wal");
     SetAside(path + "-shm");
+    return hadLog;
 }
 
 void SetAsideAll(const std::string& path) {
@@ -186,11 +189,13 @@ bool HasForeignLog(const std::string& path, const Look& look) {
     return own && (!look.stamp || look.stamp->store != *own);
 }
 
-/// Looks again without the log beside the file when the file is not what it should be with it.
-Look InspectWithoutStrayLog(const std::string& path, const std::function<bool(const Look&)>& acceptable) {
+/// Looks again without the log beside the file when the file is not what it should be with it, and notes in
+/// `setAside` that a log went.
+Look InspectWithoutStrayLog(const std::string& path, const std::function<bool(const Look&)>& acceptable,
+                            bool& setAside) {
     Look look = Inspect(path);
     if ((acceptable(look) && !HasForeignLog(path, look)) || !HasLog(path)) return look;
-    SetAsideLog(path);
+    setAside = SetAsideLog(path) || setAside;
     return Inspect(path);
 }
 
@@ -222,21 +227,24 @@ StoreRepair PrepareStore(const std::string& folder) {
     const std::string copyPath = folder + "/" + kStoreCopyFile;
     // Both are always kept in WAL mode, so a rollback journal beside either was left by something else, and would
     // undo what the file holds if it were replayed.
-    SetAside(storePath + "-journal");
-    SetAside(copyPath + "-journal");
+    bool strayFiles = SetAside(storePath + "-journal");
+    strayFiles = SetAside(copyPath + "-journal") || strayFiles;
 
-    Look copy = InspectWithoutStrayLog(copyPath, &Look::Sound);
-    const Look store = InspectWithoutStrayLog(storePath, [&](const Look& look) { return Fits(look, copy); });
+    Look copy = InspectWithoutStrayLog(copyPath, &Look::Sound, strayFiles);
+    const Look store = InspectWithoutStrayLog(
+        storePath, [&](const Look& look) { return Fits(look, copy); }, strayFiles);
     // A sound store that its copy contradicts may owe that to the copy's log rather than to its own.
     if (store.Sound() && copy.Sound() && !Agree(store, copy) && !CopyIsAhead(store, copy) && HasLog(copyPath)) {
-        SetAsideLog(copyPath);
+        strayFiles = SetAsideLog(copyPath) || strayFiles;
         copy = Inspect(copyPath);
     }
 
     if (Fits(store, copy)) {
         if (copy.exists && !copy.Sound()) SetAsideAll(copyPath);
         const bool behind = !copy.Sound() || !store.stamp || store.stamp->sequence != copy.stamp->sequence;
-        return {.refreshCopy = behind};
+        // A new player's store has no save to speak of yet.
+        const bool tell = strayFiles && store.stamp;
+        return {.refreshCopy = behind, .keptFrom = tell ? std::optional(store.stamp->saved) : std::nullopt};
     }
     if (!copy.Sound()) throw FatalError("cannot use " + storePath + ": " + store.fault);
     const std::string damage = !store.exists         ? "it is missing"

@@ -16,6 +16,9 @@ struct StoreRepair {
     std::optional<std::string> restoreFrom;
     /// The copy is missing, damaged or behind, and is to be written afresh from the store.
     bool refreshCopy = false;
+    /// A journal or log from elsewhere was set aside unread, and the store stands as it was at its last own save, at
+    /// this local time: the player is told, as after a rebuild.
+    std::optional<std::string> keptFrom;
 };
 
 /// Looks at the store in `folder` and its copy, and moves aside, under a dated name, every file that cannot be trusted:

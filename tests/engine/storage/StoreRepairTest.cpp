@@ -150,6 +150,9 @@ TEST_F(StoreRepairTest, AJournalOrLogFromElsewhereIsSetAsideUnplayed) {
     Relaunch();
     ExpectProgress();
     EXPECT_EQ(SetAside(), std::vector<std::string>{std::string(kStoreFile) + "-journal"});
+    // The player is told, as the folder was meddled with, though their save stands as it was.
+    EXPECT_TRUE(Preferences::Get().RestoredFrom());
+    ASSERT_TRUE(Preferences::Get().ForgetRestore());
 
     // Another player's game, caught while its log holds their progress.
     std::string log;
@@ -165,7 +168,8 @@ TEST_F(StoreRepairTest, AJournalOrLogFromElsewhereIsSetAsideUnplayed) {
     Write(PathOf(kStoreFile) + "-wal", log);
     Relaunch();
     ExpectProgress();
-    EXPECT_FALSE(Preferences::Get().RestoredFrom()) << "nothing of ours was damaged";
+    EXPECT_TRUE(Preferences::Get().RestoredFrom());
+    ASSERT_TRUE(Preferences::Get().ForgetRestore());
     EXPECT_THAT(SetAside(), testing::Contains(std::string(kStoreFile) + "-wal"));
 
     // Both of their logs agree with each other; what gives them away is the id that our own files hold.
@@ -174,7 +178,7 @@ TEST_F(StoreRepairTest, AJournalOrLogFromElsewhereIsSetAsideUnplayed) {
     Write(PathOf(kStoreCopyFile) + "-wal", copyLog);
     Relaunch();
     ExpectProgress();
-    EXPECT_FALSE(Preferences::Get().RestoredFrom());
+    EXPECT_TRUE(Preferences::Get().RestoredFrom());
     EXPECT_THAT(SetAside(), testing::Contains(std::string(kStoreCopyFile) + "-wal"));
 }
 
