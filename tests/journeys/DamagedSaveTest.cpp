@@ -8,6 +8,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/text/Localization.h"
 #include "support/HomeTest.h"
+#include "ui/panels/PanelCustomMessage.h"
 
 namespace kolbrix {
 namespace {
@@ -64,6 +65,42 @@ TEST_P(DamagedSaveTest, TheSaveIsRestoredFromItsCopyAndThePlayerIsToldOnce) {
     LaunchHome();
     EXPECT_EQ(Counter("gold"), 1200);
     EXPECT_FALSE(IsShown("PanelCustomMessage/panel")) << "told once";
+}
+
+class RestoredSaveNoticeTest : public HomeTest {
+protected:
+    RestoredSaveNoticeTest() { withPopUps = true; }
+};
+
+// Started again the same day, the league's apps are due too; and a message from before the home screen is still up.
+TEST_F(RestoredSaveNoticeTest, TheNoticeWaitsForTheBoxThatIsUpAndHoldsTheHomePopUpsBack) {
+    LaunchHome();
+    Kill();
+    const DateTime lastSave = *options.engine.wallClock;
+    kDamages[0].apply(dataFolder.Path() + "/preferences.db");
+    LaunchHome([] { PanelCustomMessage::ShowMsg(Tr("NewPrivacyText"), Tr("NewPrivacyTitle"), Tr("Button_Accept")); });
+    Wait(3);
+    const auto boxesUp = [this] {
+        std::vector<std::string> up;
+        for (const char* box : {"PanelCustomMessage/panel", "PanelCorvanaApps", "panelRegistro", "PanelOffers"}) {
+            if (IsShown(box)) up.emplace_back(box);
+        }
+        return up;
+    };
+    EXPECT_THAT(boxesUp(), testing::ElementsAre("PanelCustomMessage/panel"));
+    EXPECT_EQ(TextOf("PanelCustomMessage/message"), Tr("NewPrivacyText"));
+    Tap("PanelCustomMessage/okButton");
+    Wait(1);
+    EXPECT_THAT(boxesUp(), testing::ElementsAre("PanelCorvanaApps"));
+    Tap("PanelCorvanaApps/closeButton");
+    Wait(1);
+    Shot("restored-save-alone");
+    EXPECT_THAT(boxesUp(), testing::ElementsAre("PanelCustomMessage/panel"));
+    EXPECT_EQ(TextOf("PanelCustomMessage/message"),
+              Tr("SaveRestoredText", "#", lastSave.Format(Tr("SaveRestoredDate"))));
+    Tap("PanelCustomMessage/okButton");
+    Wait(1);
+    EXPECT_THAT(boxesUp(), testing::ElementsAre("panelRegistro"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DamagedSaveTest, testing::ValuesIn(kDamages),

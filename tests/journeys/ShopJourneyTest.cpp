@@ -39,12 +39,6 @@ protected:
         TakeSales();
     }
 
-    static void UseUpVideoChests() {
-        PlayerManager& profile = Profile();
-        profile.nextPowerUpChest = profile.nextPlayersChest = DateTime::Now().NextMidnight();
-        profile.nextLegendaryChest = profile.nextTeamChest = DateTime::Now().NextMidnight();
-    }
-
     void ExpectWallet(int gold, int gems) {
         EXPECT_EQ(Profile().gold(), gold);
         EXPECT_EQ(Profile().gems(), gems);

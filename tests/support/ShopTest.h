@@ -42,6 +42,13 @@ protected:
         Wait(0.3);
     }
 
+    /// Leaves the chests that a video opens waiting until midnight, so that each card sells for gems.
+    static void UseUpVideoChests() {
+        PlayerManager& profile = Profile();
+        profile.nextPowerUpChest = profile.nextPlayersChest = DateTime::Now().NextMidnight();
+        profile.nextLegendaryChest = profile.nextTeamChest = DateTime::Now().NextMidnight();
+    }
+
     bool IsBlocked() { return IsShown("ShowPanelManager/spinner"); }
 
     /// The game events since the last call whose own keys are about money, rewards and offered videos, each as its name

@@ -1,11 +1,14 @@
+#include "core/EventsManager.h"
 #include "core/Lists.h"
 #include "core/data/Content.h"
 #include "platform/Platform.h"
 #include "platform/standins/StandIns.h"
 #include "services/account/Services.h"
 #include "services/analytics/PersistentDataObject.h"
+#include "shop/offers/HandOut.h"
 #include "support/HomeTest.h"
 #include "ui/menu/MenuDirector.h"
+#include "ui/menu/PanelMain.h"
 #include "ui/menu/PanelMenu.h"
 #include "ui/popups/PopUpManager.h"
 
@@ -147,6 +150,33 @@ TEST_F(PopUpsTest, ACriticIsPaidTooAndAskedForFeedback) {
     EXPECT_EQ(Profile().rateUsState, ToInt(State::RateUsCompleted));
     EXPECT_EQ(Counter("gems"), 110);
     EXPECT_FALSE(IsShown("PanelRateUs"));
+}
+
+// Whatever breaks the showing of an offer's chests or the opening of a pop-up, the others still come in their turn;
+// the chest stays owed.
+TEST_F(PopUpsTest, WhatFailsGivesTheTurnBack) {
+    LaunchWithWins(1);
+    bool hasFailed = false;
+    EventsManager::OnOpenChest.Add(MenuDirector::instance.Get(), [&hasFailed] {
+        if (!std::exchange(hasFailed, true)) throw std::runtime_error("the chest's art is missing");
+    });
+    HandOut::Credit(OfferGoods().GiveChests(Structs::ChestType::Players, 1), std::nullopt);
+    HandOut::Present({0, 0});
+    Wait(1);
+    EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("the chest's art is missing")));
+    EXPECT_TRUE(HandOut::IsBusy());
+
+    Profile().giftsManager->dailyVideoIndex = 0;
+    Profile().popUpTurn = Turn::Videos0;
+    ComeHomeAgain();
+    EXPECT_TRUE(IsShown("PanelRewards"));
+
+    PopUpManager::InTurn([] { throw std::runtime_error("the panel's template is missing"); });
+    PopUpManager::InTurn([] { MenuDirector::instance->panelMenu->panelMain->OpenCorvanaAppsPanel(); });
+    Tap("PanelRewards/closeButton");
+    Wait(1);
+    EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("the panel's template is missing")));
+    EXPECT_TRUE(IsShown("PanelCorvanaApps"));
 }
 
 TEST_F(PopUpsTest, ADaysSecondStartOpensTheAppsThenTheInvitationThenTheRotationOneAtATime) {

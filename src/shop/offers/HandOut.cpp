@@ -150,6 +150,10 @@ bool HandOut::IsBusy() {
     return !ReadOwed().empty();
 }
 
+bool HandOut::IsShowing() {
+    return instance && (instance->presenting_.IsRunning() || (instance->presentingSoon_.IsRunning() && IsBusy()));
+}
+
 void HandOut::Present(Vec2 origin) {
     if (!instance || !IsBusy() || instance->presenting_.IsRunning()) return;
     instance->origin_ = origin;
@@ -162,7 +166,7 @@ void HandOut::OnEnable() {
 }
 
 void HandOut::PresentSoon() {
-    Invoke(0, [] { Present({0, 0}); });
+    presentingSoon_ = Invoke(0, [] { Present({0, 0}); });
 }
 
 Routine HandOut::GiveProductsRoutine() {

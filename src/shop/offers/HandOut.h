@@ -61,6 +61,9 @@ public:
     static void Present(Vec2 origin);
     /// Whether goods are waiting or being shown.
     static bool IsBusy();
+    /// Whether goods are being shown or are about to be, which holds the home screen's pop-ups back. It ends with the
+    /// routine that shows them, however that ends; what a dead routine leaves owed waits for the next `Present`.
+    static bool IsShowing();
 
 protected:
     void Awake() override { ClaimInstance(); }
@@ -77,6 +80,7 @@ private:
     bool CanContinue() const { return nextReward; }
 
     Task presenting_;
+    Task presentingSoon_;
     Vec2 origin_{0, 0};
     /// The player has closed the chest that was opened last.
     bool nextReward = true;

@@ -28,6 +28,8 @@ inline constexpr Color kGrey = Color::Hex(0xA7AAC8);
 namespace kolbrix::layer {
 
 inline constexpr int kTopBars = 100;
+/// A dialog that keeps the currency bar in sight over its shade, and so lies over every screen but under the bars.
+inline constexpr int kUnderTopBars = kTopBars - 1;
 /// Dialogs and whole screens that cover the top bars.
 inline constexpr int kPopup = 200;
 inline constexpr int kChest = 500;

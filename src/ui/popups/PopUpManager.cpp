@@ -1,6 +1,7 @@
 #include "ui/popups/PopUpManager.h"
 
 #include "core/profile/Managers.h"
+#include "engine/Engine.h"
 #include "progression/chests/PanelOpenChest.h"
 #include "progression/events/PanelEvents.h"
 #include "progression/gifts/PanelRewards.h"
@@ -10,6 +11,7 @@
 #include "ui/menu/PanelMain.h"
 #include "ui/menu/PanelMenu.h"
 #include "ui/menu/PanelPrepareMatch.h"
+#include "ui/panels/PanelCustomMessage.h"
 #include "ui/popups/PanelRateUs.h"
 #include "ui/popups/PanelUpdateVersion.h"
 #include "ui/settings/PanelCorvanaApps.h"
@@ -129,7 +131,7 @@ bool PopUpManager::IsAPopUpUp() {
     // A chest that an offer or a gift owes is part of the same moment, and is shown before anything else opens.
     return IsUp(director.panelRegistro) || IsUp(director.panelRegalo) || IsOpen<PanelCorvanaApps>() ||
            IsOpen<PanelOffers>() || IsOpen<PanelRewards>() || IsOpen<PanelRateUs>() || IsOpen<PanelUpdateVersion>() ||
-           IsOpen<PanelOpenChest>() || HandOut::IsBusy();
+           IsOpen<PanelOpenChest>() || HandOut::IsShowing() || PanelCustomMessage::IsShowing();
 }
 
 Routine PopUpManager::OpenInTurn() {
@@ -137,7 +139,8 @@ Routine PopUpManager::OpenInTurn() {
         while (!MenuDirector::instance || IsAPopUpUp()) co_await NextFrame();
         const Action open = std::move(waiting_.front());
         waiting_.pop_front();
-        open();
+        // One that fails takes only its own turn: those after it are still shown.
+        Engine::Survive(open);
         // What was opened takes a frame to be seen as up.
         co_await NextFrame();
     }

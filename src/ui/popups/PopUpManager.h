@@ -18,8 +18,8 @@ public:
     /// Saves.
     static void IncreaseTurn();
 
-    /// Runs `open` once no pop-up, gift dialog or chest is on the screen and those asked for earlier have had theirs.
-    /// Without a manager it runs at once.
+    /// Runs `open` once no pop-up, message, gift dialog or chest is on the screen and those asked for earlier have had
+    /// theirs. Without a manager it runs at once.
     static void InTurn(Action open);
     /// Whether something that takes the player's attention over the home screen is up. False outside the menu scene.
     static bool IsAPopUpUp();
