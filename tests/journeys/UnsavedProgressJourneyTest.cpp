@@ -4,6 +4,9 @@
 #include "engine/storage/Preferences.h"
 #include "engine/text/Localization.h"
 #include "support/ShopTest.h"
+#include "ui/menu/MenuDirector.h"
+#include "ui/menu/PanelMain.h"
+#include "ui/menu/PanelMenu.h"
 
 namespace kolbrix {
 namespace {
@@ -70,6 +73,21 @@ TEST_F(UnsavedProgressJourneyTest, EachCauseIsToldOnceAndTheProgressIsSavedWhenI
     LaunchHome();
     EXPECT_EQ(Profile().gold(), gold);
     EXPECT_EQ(Profile().gems(), gems);
+}
+
+// One box at a time over home: the notice waits for the pop-up that is up when the save fails.
+TEST_F(UnsavedProgressJourneyTest, TheNoticeWaitsForThePopUpOverHome) {
+    LaunchHome();
+    MenuDirector::instance->panelMenu->panelMain->OpenCorvanaAppsPanel();
+    Wait(1);
+    Preferences::Get().FailWrites(true);
+    EXPECT_FALSE(Profile().dataManager->SaveData());
+    Wait(1);
+    EXPECT_FALSE(IsShown("PanelCustomMessage/panel"));
+    Tap("PanelCorvanaApps/closeButton");
+    Wait(1);
+    EXPECT_EQ(TakeMessage(), Tr("SaveFailedFullText"));
+    Preferences::Get().FailWrites(false);
 }
 
 TEST_F(UnsavedProgressJourneyTest, APurchaseOnAFullDiskWaitsUnconfirmedAndArrivesWhenThereIsRoom) {

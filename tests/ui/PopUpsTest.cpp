@@ -6,6 +6,7 @@
 #include "services/account/Services.h"
 #include "services/analytics/PersistentDataObject.h"
 #include "shop/offers/HandOut.h"
+#include "support/Chests.h"
 #include "support/HomeTest.h"
 #include "ui/menu/MenuDirector.h"
 #include "ui/menu/PanelMain.h"
@@ -165,6 +166,13 @@ TEST_F(PopUpsTest, WhatFailsGivesTheTurnBack) {
     Wait(1);
     EXPECT_THAT(TakeProblems(), testing::ElementsAre(testing::HasSubstr("the chest's art is missing")));
     EXPECT_TRUE(HandOut::IsBusy());
+    // The chest that failed to open is not left standing as open: the next showing hands the goods over.
+    HandOut::Present({0, 0});
+    Wait(1);
+    EXPECT_TRUE(IsShown("PanelOpenChest"));
+    ASSERT_TRUE(CollectChest(*game));
+    EXPECT_FALSE(HandOut::IsBusy());
+    EXPECT_FALSE(HandOut::IsShowing());
 
     Profile().giftsManager->dailyVideoIndex = 0;
     Profile().popUpTurn = Turn::Videos0;

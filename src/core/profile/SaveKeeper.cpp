@@ -6,6 +6,7 @@
 #include "engine/text/Localization.h"
 #include "match/GameDirector.h"
 #include "ui/panels/PanelCustomMessage.h"
+#include "ui/popups/PopUpManager.h"
 
 namespace kolbrix {
 namespace {
@@ -20,11 +21,12 @@ const char* TextKeyOf(Preferences::WriteFailure cause) {
     return "SaveFailedOtherText";
 }
 
-// A box over play would take the player's fingers off the pitch; the result screen is free.
+// A box over play would take the player's fingers off the pitch; the result screen is free. Over home it waits for
+// the pop-up that is up, as the home screen's own boxes do, so that two never lie one over the other.
 bool IsFreeToTell() {
     const auto& match = GameDirector::instance;
     const bool inPlay = match && match->player1 && match->gameState != Structs::GAME_STATE::FINISH;
-    return !inPlay && !PanelCustomMessage::IsShowing();
+    return !inPlay && !PanelCustomMessage::IsShowing() && !PopUpManager::IsAPopUpUp();
 }
 
 }  // namespace

@@ -130,11 +130,18 @@ void PanelOpenChest::ShowChest(Structs::ChestType type, std::string_view teamId,
     Node& parent = MenuRoot().IsActive() ? MenuRoot() : MenuCanvas();
     if (GetNode().Parent() != &parent) GetNode().SetParent(parent);
 
-    ChestManager::instance->GenerateChestReward(type, Profile().stadiumIndex(), teamId);
-    chest = ResourcesDirector::LoadChestOpen(ToInt(type), *geoChest)->Get<ChestController>();
-    chest->DoNext();
-    EventsManager::CastOpenChest();
-    ReportOpening(type, listRewards());
+    try {
+        ChestManager::instance->GenerateChestReward(type, Profile().stadiumIndex(), teamId);
+        chest = ResourcesDirector::LoadChestOpen(ToInt(type), *geoChest)->Get<ChestController>();
+        chest->DoNext();
+        EventsManager::CastOpenChest();
+        ReportOpening(type, listRewards());
+    } catch (...) {
+        // A chest that never came up must not be taken for one on screen: whoever waits for it would wait for ever.
+        chestOpenState = State::FinishResume;
+        nextAction = {};
+        throw;
+    }
     Show(0);
     if (listRewards().empty()) results_ = GameManager::instance->StartRoutine(ShowCardsResult());
 }
