@@ -157,6 +157,13 @@ TEST_F(ProgramsTest, TheWindowTellsWhatStoppedItWhereAndWhatToDoInABoxInTheDevic
          "$DATA/services.json",
          {"Kolbrix stopped\n", "The services file cannot be used:\n" + dataFolder.Path() + "/services.json\n",
           "start the game without --services", "\"leagueApiHost\" is of type array"}},
+        // A pipe that nobody writes to would keep the start waiting; a bound makes a hang fail here.
+        {"mkfifo $DATA/pipe && LC_ALL=C SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none timeout 60 xvfb-run -a ./kolbrix "
+         "--data-dir $DATA/data --services $DATA/pipe",
+         {"The services file cannot be used:\n" + dataFolder.Path() + "/pipe\n", "is a pipe, not a regular file"}},
+        {"LC_ALL=C SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none xvfb-run -a ./kolbrix --data-dir $DATA/data --services "
+         "$DATA/none.json",
+         {"The services file cannot be used:\n" + dataFolder.Path() + "/none.json\n", "none.json is missing"}},
         {"LANG=es_MX ./kolbrix --data-dir " + boxes.Path(),
          {"no se puede abrir", "\n" + boxes.Path() + "\n", "Conserva esos archivos", "preferences.db"}},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR LANG=pt-BR ./kolbrix --data-dir "
