@@ -63,10 +63,10 @@ int RunProgram(int argc, char** argv, const std::string& name,
     } catch (const CLI::Success& request) {
         return parser.exit(request);
     } catch (const CLI::ParseError& error) {
-        Log(fmt::format("{}: {}", name, error.what()));
+        Log(fmt::format("{}: {}", name, error.what()), LogLevel::Error);
         return kBadUsage;
     } catch (const std::exception& error) {
-        Log(fmt::format("{}: {}", name, error.what()));
+        Log(fmt::format("{}: {}", name, error.what()), LogLevel::Error);
         if (tell) tell(error, options);
         return EXIT_FAILURE;
     }

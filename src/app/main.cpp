@@ -1,10 +1,12 @@
 #include <random>
 
+#include <CLI/CLI.hpp>
 #include <malloc.h>
 
 #include "app/CommandLine.h"
 #include "app/StartFailure.h"
 #include "engine/MainLoop.h"
+#include "engine/base/Log.h"
 
 int main(int argc, char** argv) {
     using namespace kolbrix;
@@ -12,13 +14,20 @@ int main(int argc, char** argv) {
     // such blocks, and the game's peak grows by some fifteen megabytes; with one, each is given back when freed.
     constexpr int kLargestHeapBlock = 256 * 1024;
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
-    const auto play = [](LaunchOptions& options) {
+    // A player who started the game from a terminal reads it as trouble, so the news of the run go to the data folder.
+    bool verbose = false;
+    const auto addOptions = [&verbose](CLI::App& parser, LaunchOptions&) {
+        parser.add_flag("--verbose", verbose, "Write the whole log on standard error too");
+    };
+    const auto play = [&verbose](LaunchOptions& options) {
+        if (!verbose) QuietStandardError();
         std::random_device entropy;
         options.engine.seed = std::uniform_int_distribution<std::uint64_t>()(entropy);
         options.engine.headless = false;
         Engine engine(options.engine);
-        // A second copy should be turned away before it flashes a window.
+        // A second copy should be turned away before it flashes a window, and before it moves the first one's log.
         OpenStore(options.engine.dataFolder);
+        KeepLogIn(options.engine.dataFolder + "/kolbrix.log", options.engine.dataFolder + "/kolbrix-previous.log");
         MainLoop loop(engine, "Kolbrix", options.fullscreen);
         LaunchGame(engine, options.scene);
         loop.Run();
@@ -27,6 +36,5 @@ int main(int argc, char** argv) {
     const auto tell = [](const std::exception& error, const LaunchOptions& options) {
         TellStartFailure(error, options.engine.dataFolder);
     };
-    return RunProgram(
-        argc, argv, "kolbrix", [](CLI::App&, LaunchOptions&) {}, play, tell);
+    return RunProgram(argc, argv, "kolbrix", addOptions, play, tell);
 }

@@ -118,7 +118,7 @@ void MainLoop::ShowError(const std::string& title, const std::string& text) {
     }
     const DrawableLocale drawable;
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0) {
-        Log(std::string("cannot show a message box: ") + SDL_GetError());
+        Log(std::string("cannot show a message box: ") + SDL_GetError(), LogLevel::Error);
     }
 }
 

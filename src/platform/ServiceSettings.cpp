@@ -1,7 +1,11 @@
 #include "platform/ServiceSettings.h"
 
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <span>
+#include <string_view>
+#include <system_error>
 
 #include <fmt/format.h>
 
@@ -36,7 +40,7 @@ constexpr TextKey kTextKeys[] = {
     {"internetCheckMarker", &ServiceSettings::internetCheckMarker},
 };
 
-/// Far more than any settings file needs, and little enough that a device or a huge file named by mistake is refused
+/// Far more than any settings file needs, and little enough that a huge file named by mistake is refused
 /// before it fills the memory.
 constexpr std::size_t kLargestFile = 1024 * 1024;
 
@@ -44,8 +48,36 @@ FatalError Unusable(const std::string& path, const std::string& message) {
     return {FatalCause::BadServicesFile, path, message};
 }
 
+/// What a name that is not a regular file stands for. Opening a pipe to read it would wait for a writer for ever.
+std::string_view KindOf(std::filesystem::file_type type) {
+    using std::filesystem::file_type;
+    switch (type) {
+        case file_type::directory: return "a folder";
+        case file_type::fifo: return "a pipe";
+        case file_type::socket: return "a socket";
+        case file_type::block:
+        case file_type::character: return "a device";
+        default: return "a special file";
+    }
+}
+
+void ExpectRegularFile(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::status(path, error).type();
+    if (type == std::filesystem::file_type::not_found) throw Unusable(path, path + " is missing");
+    if (error) throw Unusable(path, fmt::format("{} cannot be read: {}", path, error.message()));
+    if (type != std::filesystem::file_type::regular) {
+        throw Unusable(path, fmt::format("{} is {}, not a regular file", path, KindOf(type)));
+    }
+}
+
 JsonView ReadFile(const std::string& path) {
+    ExpectRegularFile(path);
     std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        const std::error_code error(errno, std::generic_category());
+        throw Unusable(path, fmt::format("{} cannot be read: {}", path, error.message()));
+    }
     std::string text(kLargestFile + 1, '\0');
     file.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(file.gcount()));

@@ -157,6 +157,13 @@ TEST_F(ProgramsTest, TheWindowTellsWhatStoppedItWhereAndWhatToDoInABoxInTheDevic
          "$DATA/services.json",
          {"Kolbrix stopped\n", "The services file cannot be used:\n" + dataFolder.Path() + "/services.json\n",
           "start the game without --services", "\"leagueApiHost\" is of type array"}},
+        // A pipe that nobody writes to would keep the start waiting; a bound makes a hang fail here.
+        {"mkfifo $DATA/pipe && LC_ALL=C SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none timeout 60 xvfb-run -a ./kolbrix "
+         "--data-dir $DATA/data --services $DATA/pipe",
+         {"The services file cannot be used:\n" + dataFolder.Path() + "/pipe\n", "is a pipe, not a regular file"}},
+        {"LC_ALL=C SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none xvfb-run -a ./kolbrix --data-dir $DATA/data --services "
+         "$DATA/none.json",
+         {"The services file cannot be used:\n" + dataFolder.Path() + "/none.json\n", "none.json is missing"}},
         {"LANG=es_MX ./kolbrix --data-dir " + boxes.Path(),
          {"no se puede abrir", "\n" + boxes.Path() + "\n", "Conserva esos archivos", "preferences.db"}},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR LANG=pt-BR ./kolbrix --data-dir "
@@ -181,17 +188,41 @@ TEST_F(ProgramsTest, TheWindowTellsWhatStoppedItWhereAndWhatToDoInABoxInTheDevic
     EXPECT_THAT(box, HasSubstr("se podes escrever nela"));
 }
 
+TEST_F(ProgramsTest, TheWindowKeepsItsLogAndTheOneBeforeInTheDataFolder) {
+    // Each run stops at its services file, which is read once the log has its place.
+    std::ofstream(dataFolder.Path() + "/services.json") << "{";
+    const std::string window =
+        "LC_ALL=C SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none xvfb-run -a ./kolbrix --data-dir $DATA/data --services ";
+    EXPECT_EQ(Shell(window + "$DATA/services.json 2>/dev/null").status, 1);
+    EXPECT_EQ(Shell(window + "$DATA/none.json 2>/dev/null").status, 1);
+    const auto read = [this](const std::string& name) {
+        std::ostringstream text;
+        text << std::ifstream(dataFolder.Path() + "/data/" + name).rdbuf();
+        return text.str();
+    };
+    EXPECT_THAT(read("kolbrix.log"), HasSubstr("error   kolbrix: " + dataFolder.Path() + "/none.json is missing\n"));
+    EXPECT_THAT(read("kolbrix.log"), testing::Not(HasSubstr("services.json")));
+    EXPECT_THAT(read("kolbrix-previous.log"), HasSubstr("services.json cannot be read as a JSON object"));
+}
+
 TEST_F(ProgramsTest, ASecondCopyIsTurnedAwayWhateverFileWasRemoved) {
     Launch();
     for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
         if (entry.is_regular_file()) std::filesystem::remove(entry.path());
     }
+    const std::string firstCopysLog = dataFolder.Path() + "/kolbrix.log";
+    std::ofstream(firstCopysLog) << "the first copy's log\n";
     const Outcome outcome = Shell("LANG=es_ES.UTF-8 ./kolbrix --data-dir $DATA 2>&1");
     EXPECT_EQ(outcome.status, 1);
     EXPECT_THAT(outcome.lines, testing::ElementsAre(HasSubstr("another copy of the game is using the data folder")));
     const std::string box = TakeBoxes();
     EXPECT_THAT(box, HasSubstr("Otra copia de Kolbrix ya está usando esta carpeta de guardado:\n" + dataFolder.Path()));
     EXPECT_THAT(box, HasSubstr("Cierra la otra copia"));
+    // The log of the copy that plays is left alone.
+    std::ostringstream log;
+    log << std::ifstream(firstCopysLog).rdbuf();
+    EXPECT_EQ(log.str(), "the first copy's log\n");
+    EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() + "/kolbrix-previous.log"));
 }
 
 TEST_F(ProgramsTest, AMalformedAssetIsNamed) {

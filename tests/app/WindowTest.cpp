@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include <fmt/core.h>
 #include <sys/wait.h>
@@ -31,7 +32,7 @@ repeat_until() {
         sleep 0.3
     done
 }
-logged() { grep -q "$1" "$data/log"; }
+logged() { grep -q "$1" "$data/kolbrix.log"; }
 click() { xdotool mousemove --window "$window" $1 click 1; }
 
 repeat_until 'logged "START_PHASE: SelectTeam"' :
@@ -70,10 +71,19 @@ class WindowTest : public GameTest {
 protected:
     static std::string AsArgument(Vec2 point) { return fmt::format("'{:.0f} {:.0f}'", point.x, point.y); }
 
-    std::string ReadLog() const {
+    /// What the game wrote on standard error, or in a file of its data folder.
+    std::string ReadLog(const std::string& name = "log") const {
         std::ostringstream log;
-        log << std::ifstream(dataFolder.Path() + "/log").rdbuf();
+        log << std::ifstream(dataFolder.Path() + "/" + name).rdbuf();
         return log.str();
+    }
+
+    /// Standard error, a line at a time.
+    std::vector<std::string> StandardErrorLines() const {
+        std::vector<std::string> lines;
+        std::istringstream text(ReadLog());
+        for (std::string line; std::getline(text, line);) lines.push_back(line);
+        return lines;
     }
 };
 
@@ -104,6 +114,16 @@ TEST_F(WindowTest, ItOpensResizesTakesClicksAndKeysAndClosesInGoodOrder) {
         script, program.string(), dataFolder.Path(), AsArgument(resized), AsArgument(crest), AsArgument(confirm));
     ASSERT_EQ(std::system(command.c_str()), 0) << ReadLog();
     EXPECT_THAT(ReadLog(), testing::Not(testing::HasSubstr("problem:")));
+    // The news of the run are in the data folder; standard error has only what went wrong, as the log marks it.
+    const std::string kept = ReadLog("kolbrix.log");
+    for (const char* news : {"info    START_PHASE: ShowMovementLeft", "info    the menu is open", "User not linked"}) {
+        EXPECT_THAT(kept, testing::HasSubstr(news));
+    }
+    for (const std::string& line : StandardErrorLines()) {
+        EXPECT_THAT(kept, testing::AnyOf(testing::HasSubstr("warning " + line + "\n"),
+                                         testing::HasSubstr("error   " + line + "\n")))
+            << line;
+    }
 
     options.engine.dataFolder = dataFolder.Path();
     Launch();

@@ -1,3 +1,7 @@
+#include <filesystem>
+
+#include <sys/stat.h>
+
 #include "engine/base/Log.h"
 #include "engine/text/Localization.h"
 #include "services/ServicesTest.h"
@@ -85,7 +89,31 @@ TEST_F(DeviceServicesTest, AnUnusableServicesFileIsFatalRatherThanHalfAppliedAnd
     std::ofstream(path) << "{" + required + R"(,"savePassPhrase":"p","consentIds":["n"]})"
                         << std::string(1024 * 1000, ' ');
     EXPECT_EQ(ServiceSettings::Load(path).consentIds[0], "n");
-    EXPECT_THAT([] { ServiceSettings::Load("/dev/zero"); }, testing::ThrowsMessage<FatalError>(HasSubstr("1 MiB")));
+}
+
+TEST_F(DeviceServicesTest, AServicesNameThatIsNoFileIsRefusedAtOnceForWhatItIs) {
+    // Nothing writes to the pipe: reading it would wait for ever.
+    const std::string pipe = dataFolder.Path() + "/pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+    std::filesystem::create_symlink(pipe, dataFolder.Path() + "/link");
+    const std::pair<std::string, std::string> cases[] = {
+        {dataFolder.Path() + "/none.json", " is missing"},
+        {dataFolder.Path() + "/none/services.json", " is missing"},
+        {pipe, " is a pipe, not a regular file"},
+        {dataFolder.Path() + "/link", " is a pipe, not a regular file"},
+        {dataFolder.Path(), " is a folder, not a regular file"},
+        {"/dev/zero", " is a device, not a regular file"},
+    };
+    for (const auto& [path, fault] : cases) {
+        try {
+            ServiceSettings::Load(path);
+            ADD_FAILURE() << "accepted " << path;
+        } catch (const FatalError& error) {
+            EXPECT_EQ(error.what(), path + fault);
+            EXPECT_EQ(error.Cause(), FatalCause::BadServicesFile);
+            EXPECT_EQ(error.Place(), path);
+        }
+    }
 }
 
 }  // namespace

@@ -193,7 +193,7 @@ void SplashDirector::HandOver() {
 }
 
 void SplashDirector::StopError(const std::string& zone) {
-    Log("STOPERROR - ZONE: " + zone);
+    Log("STOPERROR - ZONE: " + zone, LogLevel::Error);
     StopError({}, {}, {}, {});
 }
 

@@ -34,7 +34,7 @@ void GameInfoManager::Awake() {
 
     const std::vector<std::string> faults = CheckContent(*this);
     if (faults.empty()) return;
-    for (std::size_t i = 1; i < faults.size(); ++i) Log(faults[i]);
+    for (std::size_t i = 1; i < faults.size(); ++i) Log(faults[i], LogLevel::Error);
     throw FatalError(faults.front());
 }
 

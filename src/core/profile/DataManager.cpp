@@ -219,7 +219,7 @@ bool DataManager::SaveData() {
         {kProfileKey, text}, {kLastGoodKey, text}, {kRefundKey, SeasonRefund::TextToStore()}};
     if (!damagedText_.empty()) changes.push_back({kDamagedKey, damagedText_});
     if (!Preferences::Get().Apply(changes)) {
-        Log("The profile could not be saved");
+        Log("The profile could not be saved", LogLevel::Error);
         return false;
     }
     damagedText_.clear();
@@ -250,11 +250,11 @@ std::optional<PlayerData> DataManager::ReadLocalSave() {
     if (std::optional<PlayerData> data = PlayerData::Parse(text)) return data;
 
     if (!text.empty()) {
-        Log(std::string("The saved profile is damaged; it is kept under ") + kDamagedKey);
+        Log(std::string("The saved profile is damaged; it is kept under ") + kDamagedKey, LogLevel::Warning);
         if (!preferences.SetString(kDamagedKey, text)) damagedText_ = text;
     }
     std::optional<PlayerData> lastGood = PlayerData::Parse(preferences.GetString(kLastGoodKey));
-    if (lastGood) Log("The last good save takes its place");
+    if (lastGood) Log("The last good save takes its place", LogLevel::Warning);
     return lastGood;
 }
 

@@ -21,7 +21,8 @@ std::optional<PlayerData> PlayerData::Parse(std::string_view text) {
     IncomingData data;
     const ReadResult result = Record::Read(text, data);
     if (!data.hasAnyField) return std::nullopt;
-    if (!result.faults.empty()) Log("Part of the saved profile is unreadable: " + result.faults.front());
+    if (!result.faults.empty())
+        Log("Part of the saved profile is unreadable: " + result.faults.front(), LogLevel::Warning);
     return std::move(static_cast<PlayerData&>(data));
 }
 

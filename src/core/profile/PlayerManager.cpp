@@ -51,21 +51,21 @@ void PlayerManager::OnEnable() {
 // At midnight, whatever is on screen: what is done after it counts for the new day, and what shows these sees it.
 void PlayerManager::RenewDailyItems() {
     if (!IsReady()) return;
-    DueWhatLiesBeyondReach();
+    RearmWhatLiesBeyondReach();
     giftsManager->RefreshIfDue();
     questsManager->RefreshIfDue();
     goalsChestManager->RefreshIfDue();
 }
 
-void PlayerManager::DueWhatLiesBeyondReach() {
+void PlayerManager::RearmWhatLiesBeyondReach() {
     const RenewalPeriod daily = RenewalPeriod::Daily();
-    DueIfBeyondReach(giftsManager->nextGiftsRefresh, daily);
-    DueIfBeyondReach(questsManager->nextQuestsRefresh, daily);
-    DueIfBeyondReach(accesoryManager->nextAccesoriesRefresh, daily);
-    DueIfBeyondReach(eventManager->nextTickets, daily);
+    RearmIfBeyondReach(giftsManager->nextGiftsRefresh, daily);
+    RearmIfBeyondReach(questsManager->nextQuestsRefresh, daily);
+    RearmIfBeyondReach(accesoryManager->nextAccesoriesRefresh, daily);
+    RearmIfBeyondReach(eventManager->nextTickets, daily);
     // An open track keeps its date far out of the way on purpose.
-    if (!goalsChestManager->isGoalsChestActive) DueIfBeyondReach(goalsChestManager->nextGoalsRefresh, daily);
-    DueTimersBeyondReach();
+    if (!goalsChestManager->isGoalsChestActive) RearmIfBeyondReach(goalsChestManager->nextGoalsRefresh, daily);
+    RearmTimersBeyondReach();
 }
 
 void PlayerManager::Start() {

@@ -172,10 +172,10 @@ private:
     void CreateProfile();
     /// The daily gifts, quests and goals chests, once midnight has passed.
     void RenewDailyItems();
-    /// Makes due now every renewal whose date a clock set forward and back again has left out of reach.
-    void DueWhatLiesBeyondReach();
+    /// Arms afresh from now every renewal whose date a clock set forward and back again has left out of reach.
+    void RearmWhatLiesBeyondReach();
     /// The same for the shop's chests and the offers.
-    void DueTimersBeyondReach();
+    void RearmTimersBeyondReach();
 
     int gold_ = 0;
     int gems_ = 0;

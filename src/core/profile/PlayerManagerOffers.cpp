@@ -34,20 +34,20 @@ void PlayerManager::GenerateDateData() {
     endWeekendOffer = startWeekendOffer.AddSeconds(offers.offerWeekend.seconds);
 }
 
-void PlayerManager::DueTimersBeyondReach() {
+void PlayerManager::RearmTimersBeyondReach() {
     constexpr double kHourSeconds = 3600;
     const OfferData& offers = *GameInfo().offerData;
     const RenewalPeriod daily = RenewalPeriod::Daily();
     for (DateTime* nextVideo : {&nextPowerUpChest, &nextPlayersChest, &nextLegendaryChest, &nextTeamChest}) {
-        DueIfBeyondReach(*nextVideo, daily);
+        RearmIfBeyondReach(*nextVideo, daily);
     }
-    DueIfBeyondReach(nextLegendaryOffer, daily);
-    DueIfBeyondReach(nextFreeChestReload, RenewalPeriod::Lasting(kFreeChestHours * kHourSeconds));
-    DueIfBeyondReach(nextTeamChestReload, RenewalPeriod::Lasting(kTeamChestHours * kHourSeconds));
-    // An offer that is due has ended.
-    DueIfBeyondReach(endExpressOffer, RenewalPeriod::Lasting(offers.offerExpress.seconds));
-    DueIfBeyondReach(endWelcomeOffer, RenewalPeriod::Lasting(offers.offerWelcome.seconds));
-    DueIfBeyondReach(endCharacterOffer, RenewalPeriod::Lasting(offers.offerCharacters.front().seconds));
+    RearmIfBeyondReach(nextLegendaryOffer, daily);
+    RearmIfBeyondReach(nextFreeChestReload, RenewalPeriod::Lasting(kFreeChestHours * kHourSeconds));
+    RearmIfBeyondReach(nextTeamChestReload, RenewalPeriod::Lasting(kTeamChestHours * kHourSeconds));
+    // An offer so armed runs its whole length from now, as it would have when the clock was ahead.
+    RearmIfBeyondReach(endExpressOffer, RenewalPeriod::Lasting(offers.offerExpress.seconds));
+    RearmIfBeyondReach(endWelcomeOffer, RenewalPeriod::Lasting(offers.offerWelcome.seconds));
+    RearmIfBeyondReach(endCharacterOffer, RenewalPeriod::Lasting(offers.offerCharacters.front().seconds));
 }
 
 void PlayerManager::ActivateFreeChestTimer() {

@@ -16,8 +16,8 @@ bool IsBeyondReach(DateTime stored, RenewalPeriod period) {
     return stored > period.ArmedNow().AddSeconds(period.seconds);
 }
 
-void DueIfBeyondReach(DateTime& stored, RenewalPeriod period) {
-    if (IsBeyondReach(stored, period)) stored = DateTime();
+void RearmIfBeyondReach(DateTime& stored, RenewalPeriod period) {
+    if (IsBeyondReach(stored, period)) stored = period.ArmedNow();
 }
 
 }  // namespace kolbrix

@@ -22,7 +22,8 @@ struct RenewalPeriod {
 /// keeps its date, so that it grants nothing again.
 bool IsBeyondReach(DateTime stored, RenewalPeriod period);
 
-/// Makes such a date due now: the zero date, which every renewal takes as long past, and which it arms afresh from now.
-void DueIfBeyondReach(DateTime& stored, RenewalPeriod period);
+/// Arms such a date afresh from now. It is not made due at once: the trip ahead has already paid this renewal, and
+/// each trip back would pay it again.
+void RearmIfBeyondReach(DateTime& stored, RenewalPeriod period);
 
 }  // namespace kolbrix

@@ -57,7 +57,7 @@ void Screenshot::Captura() {
     const Screen& screen = Screen::Get();
     const int largest = renderer.Facts().largestTexture / std::max({screen.width, screen.height, 1});
     const int multiple = std::clamp(largest, 1, kMultiple);
-    if (!renderer.Capture(file, multiple)) Log("cannot write " + file);
+    if (!renderer.Capture(file, multiple)) Log("cannot write " + file, LogLevel::Warning);
 }
 
 void SortingLayerRender::Start() {

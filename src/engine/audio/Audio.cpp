@@ -56,7 +56,7 @@ void Audio::TakeOpenedDevice() {
     mixer_ = opening_.get();
     Engine::Get().update.RemoveAll(this);
     if (!mixer_) {
-        Log("no sound device: the game is silent");
+        Log("no sound device: the game is silent", LogLevel::Warning);
         waiting_.clear();
         return;
     }

@@ -8,8 +8,20 @@
 
 namespace kolbrix {
 
-/// One line on standard error. Never pass it a token, a deep link or a pass phrase.
-void Log(std::string_view line);
+/// What a log line means for the player: news of the run, something amiss that the game gets round (no sound, a save
+/// set aside), or something that failed (a save not written, a start that cannot go on).
+enum class LogLevel { Info, Warning, Error };
+
+/// One line of the log. Never pass it a token, a deep link or a pass phrase. Until `QuietStandardError` is called, as
+/// in the driver, the tests and the benchmarks, every line goes to standard error.
+void Log(std::string_view line, LogLevel level = LogLevel::Info);
+
+/// From now on standard error carries only warnings and errors. The whole log waits in memory for `KeepLogIn`.
+void QuietStandardError();
+
+/// Writes the log to `path` from now on, the lines held so far first, after moving the last run's log to `previous`.
+/// When the file cannot be written, says so on standard error and keeps no log.
+void KeepLogIn(const std::string& path, const std::string& previous);
 
 /// Records a fault of ours that the game survives, such as a missing picture. Journey tests fail on any.
 void ReportProblem(std::string description);

@@ -96,7 +96,7 @@ GraphicsFacts Renderer::DeviceFacts() {
         try {
             return Renderer().Facts();
         } catch (const FatalError& error) {
-            Log(std::string("the graphics device tells nothing: ") + error.what());
+            Log(std::string("the graphics device tells nothing: ") + error.what(), LogLevel::Warning);
             return GraphicsFacts();
         }
     }();

@@ -298,7 +298,8 @@ bool Preferences::Checked(bool succeeded) {
     sqlite3* connection = database_->connection.get();
     const bool refused = refusal_ != SQLITE_OK;
     const int code = refused ? refusal_ : sqlite3_extended_errcode(connection);
-    Log(std::string("cannot write the preferences: ") + (refused ? sqlite3_errstr(code) : sqlite3_errmsg(connection)));
+    Log(std::string("cannot write the preferences: ") + (refused ? sqlite3_errstr(code) : sqlite3_errmsg(connection)),
+        LogLevel::Error);
     transactionFailed_ = true;
     onWriteFailed.Cast(FailureOf(code));
     return false;

@@ -135,7 +135,7 @@ bool SetAside(const std::string& path) {
     std::error_code error;
     fs::rename(path, aside, error);
     if (error) throw FatalError("cannot move " + path + " aside: " + error.message());
-    Log("Set aside " + path + " as " + aside);
+    Log("Set aside " + path + " as " + aside, LogLevel::Warning);
     return true;
 }
 
@@ -251,7 +251,8 @@ StoreRepair PrepareStore(const std::string& folder) {
                                : store.fault.empty() ? "it differs from its copy"
                                                      : store.fault;
     Log("The store " + storePath + " cannot be used (" + damage + "); it is rebuilt from its copy of " +
-        copy.stamp->saved);
+            copy.stamp->saved,
+        LogLevel::Warning);
     SetAsideAll(storePath);
     return {.restoreFrom = copy.stamp->saved};
 }

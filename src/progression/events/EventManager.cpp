@@ -124,10 +124,14 @@ void EventManager::RefreshIfDue() {
     // A weekly run shorter than its week is over until the next week begins; starting it again would only refill
     // the tickets and save on every frame.
     if (endEventDate == EndOfPresentRun(events)) return;
-    // A clock that jumps can bring a run back. It then goes on from where it was left, or its steps would pay again.
+    // A clock that jumps can bring a run back. It then goes on from where it was left, or its steps would pay again;
+    // and when the clock came back from ahead, the run there had its tickets already.
+    const bool cameBack = endEventDate >= DateTime::Now();
+    const int ticketsLeft = tickets;
     if (eventProgress > 0) PrefsHelper::SetInt(LeftRunKey(endEventDate), eventProgress);
     GenerateEvent();
     eventProgress = std::clamp(PrefsHelper::GetInt(LeftRunKey(endEventDate)), 0, StepCount());
+    if (cameBack && !displaced) tickets = ticketsLeft;
     Profile().Save();
     runStarted.Cast();
 }

@@ -112,8 +112,11 @@ Routine Services::Exchange(HttpRequest request, Answer& answer) {
     answer.wasRefused = response.status >= HttpResponse::kBadRequest && response.status < HttpResponse::kServerError;
     if (answer.succeeded) co_return;
 
-    Log("Service Unavailable. Please try again later.001 # " + DescribeFailure(response));
-    if (SaysNotLinked(response)) {
+    // A guest who has not signed in is told so on every call; only a service that is out of reach is a warning.
+    const bool isNotLinked = SaysNotLinked(response);
+    Log("Service Unavailable. Please try again later.001 # " + DescribeFailure(response),
+        isNotLinked ? LogLevel::Info : LogLevel::Warning);
+    if (isNotLinked) {
         loginOk = true;
         if (!registrado) SaveSync::ForgetAccount();
     }
@@ -151,7 +154,7 @@ void Services::ReadConfiguration(const JsonView& answer) {
         urlService = link;
         (release ? urlRELEASE : urlDEV) = link;
     } else if (!link.empty()) {
-        Log("The fan-account service named an address that is not https; it is ignored");
+        Log("The fan-account service named an address that is not https; it is ignored", LogLevel::Warning);
     }
 }
 
@@ -161,7 +164,7 @@ bool Services::LoginCB(const JsonView& answer, bool afterSignOn) {
     const std::string account = user["fan_id"].Text().empty() ? user["id"].Text() : user["fan_id"].Text();
     const Outcome outcome = account.empty() ? Outcome::Unusable : SaveSync::Reconcile(account, user["game_data"]);
     if (outcome == Outcome::Unusable) {
-        Log("The fan-account login could not be used");
+        Log("The fan-account login could not be used", LogLevel::Warning);
         return false;
     }
 
@@ -191,7 +194,7 @@ bool Services::LoginCB(const JsonView& answer, bool afterSignOn) {
 
 void Services::NoRegistrado() {
     if (urlSSO.empty()) {
-        Log("There is no sign-on page to open");
+        Log("There is no sign-on page to open", LogLevel::Warning);
         TellWhyNothingHappened("SignInUnavailableText", "SignInUnavailableTitle");
         return;
     }
@@ -246,7 +249,7 @@ Routine Services::SignOut() {
     while (uploader_.IsRunning()) co_await NextFrame();
     // Signing out wipes the local save, so progress that the server has not taken would be gone for good.
     if (SaveSync::IsUnconfirmed() && !SaveSync::LocalSave().empty()) {
-        Log("The last save has not reached the fan account; the sign-out waits for another try");
+        Log("The last save has not reached the fan account; the sign-out waits for another try", LogLevel::Warning);
         TellWhyNothingHappened("SignOutWaitText", "SignOutWaitTitle");
         co_return;
     }

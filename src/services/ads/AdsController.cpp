@@ -78,7 +78,7 @@ void AdsController::Initialize() {
 void AdsController::OnInitialized(bool succeeded) {
     isInitialized = succeeded;
     if (!succeeded) {
-        Log("The ads mediation service did not start");
+        Log("The ads mediation service did not start", LogLevel::Warning);
         return;
     }
     LoadBanner();

@@ -58,7 +58,7 @@ void PurchaseManager::OnInitialized() {
 }
 
 void PurchaseManager::OnInitializeFailed(const std::string& reason) {
-    Log(reason);
+    Log(reason, LogLevel::Warning);
     isConnected = false;
     isConnecting = false;
     timeOut_.Stop();
