@@ -8,6 +8,14 @@
 #include "engine/MainLoop.h"
 #include "engine/base/Log.h"
 
+namespace {
+
+void KeepLogInDataFolder(const std::string& dataFolder) {
+    kolbrix::KeepLogIn(dataFolder + "/kolbrix.log", dataFolder + "/kolbrix-previous.log");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     using namespace kolbrix;
     // Pictures are decoded into large blocks that live for a moment. Without a fixed threshold the heap learns to keep
@@ -27,13 +35,19 @@ int main(int argc, char** argv) {
         Engine engine(options.engine);
         // A second copy should be turned away before it flashes a window, and before it moves the first one's log.
         OpenStore(options.engine.dataFolder);
-        KeepLogIn(options.engine.dataFolder + "/kolbrix.log", options.engine.dataFolder + "/kolbrix-previous.log");
+        KeepLogInDataFolder(options.engine.dataFolder);
         MainLoop loop(engine, "Kolbrix", options.fullscreen);
         LaunchGame(engine, options.scene);
         loop.Run();
     };
     // The player may have started the game from a menu, where standard error goes unread.
     const auto tell = [](const std::exception& error, const LaunchOptions& options) {
+        // A save that failed to open leaves the folder ours, and its log tells what happened; a folder that another
+        // copy holds or that cannot be used is left alone.
+        const auto* fatal = dynamic_cast<const FatalError*>(&error);
+        const bool isOurFolder =
+            fatal && fatal->Cause() != FatalCause::FolderInUse && fatal->Cause() != FatalCause::FolderUnusable;
+        if (isOurFolder) KeepLogInDataFolder(options.engine.dataFolder);
         TellStartFailure(error, options.engine.dataFolder);
     };
     return RunProgram(argc, argv, "kolbrix", addOptions, play, tell);

@@ -205,6 +205,17 @@ TEST_F(ProgramsTest, TheWindowKeepsItsLogAndTheOneBeforeInTheDataFolder) {
     EXPECT_THAT(read("kolbrix-previous.log"), HasSubstr("services.json cannot be read as a JSON object"));
 }
 
+TEST_F(ProgramsTest, ASaveThatCannotBeOpenedIsToldInTheLogBesideTheBox) {
+    const std::string folder = dataFolder.Path() + "/data";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/preferences.db") << std::string(4096, 'x');
+    EXPECT_EQ(Shell("LC_ALL=C ./kolbrix --data-dir $DATA/data 2>/dev/null").status, 1);
+    EXPECT_THAT(TakeBoxes(), HasSubstr("preferences.db"));
+    std::ostringstream log;
+    log << std::ifstream(folder + "/kolbrix.log").rdbuf();
+    EXPECT_THAT(log.str(), testing::MatchesRegex("(.*\n)?error +kolbrix: cannot use [^\n]*preferences.db.*"));
+}
+
 TEST_F(ProgramsTest, ASecondCopyIsTurnedAwayWhateverFileWasRemoved) {
     Launch();
     for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
