@@ -82,6 +82,8 @@ void QuietStandardError() {
 void KeepLogIn(const std::string& path, const std::string& previous) {
     LogSinks& sinks = Sinks();
     std::unique_lock lock(sinks.guard);
+    // Once a run: a second call would move this run's own log aside.
+    if (sinks.file) return;
     std::error_code ignored;
     // The first run has no log to keep.
     std::filesystem::rename(path, previous, ignored);
@@ -95,7 +97,6 @@ void KeepLogIn(const std::string& path, const std::string& previous) {
         Log(fmt::format("cannot keep the log in {}: {}", path, reason), LogLevel::Warning);
         return;
     }
-    if (sinks.file) std::fclose(sinks.file);
     sinks.file = file;
     sinks.written = 0;
     for (const std::string& entry : held) WriteToFile(sinks, entry);

@@ -20,6 +20,7 @@ void Log(std::string_view line, LogLevel level = LogLevel::Info);
 void QuietStandardError();
 
 /// Writes the log to `path` from now on, the lines held so far first, after moving the last run's log to `previous`.
+/// Only the first call of a run that keeps a file does anything.
 /// When the file cannot be written, says so on standard error and keeps no log.
 void KeepLogIn(const std::string& path, const std::string& previous);
 
