@@ -353,7 +353,7 @@ StoreRepair PrepareStore(const std::string& folder) {
     }
     // Both files are unusable where there was a save: nothing is moved, so that all of it is still there to recover.
     if (!copy.look.Sound()) {
-        throw FatalError(FatalCause::StoreDamaged, storePath, "cannot use " + storePath + ": " + store.look.fault);
+        throw FatalError(FatalCause::StoreDamaged, folder, "cannot use " + storePath + ": " + store.look.fault);
     }
     const std::string damage = !store.look.exists         ? "it is missing"
                                : store.look.fault.empty() ? "it is behind its copy"
