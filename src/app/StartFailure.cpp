@@ -25,6 +25,9 @@ constexpr CauseTexts kCauseTexts[] = {
     {FatalCause::FolderInUse, "StartFailure_InUse", "StartFailure_InUseAdvice"},
     {FatalCause::FolderUnusable, "StartFailure_Folder", "StartFailure_FolderAdvice"},
     {FatalCause::StoreDamaged, "StartFailure_Store", "StartFailure_StoreAdvice"},
+    {FatalCause::StoreInUse, "StartFailure_StoreInUse", "StartFailure_StoreInUseAdvice"},
+    {FatalCause::StoreNotWritable, "StartFailure_StoreNotWritable", "StartFailure_StoreNotWritableAdvice"},
+    {FatalCause::DiskFull, "StartFailure_DiskFull", "StartFailure_DiskFullAdvice"},
     {FatalCause::BadServicesFile, "StartFailure_Services", "StartFailure_ServicesAdvice"},
     {FatalCause::Other, "StartFailure_Other", "StartFailure_OtherAdvice"},
 };

@@ -236,6 +236,60 @@ TEST_F(ProgramsTest, ASecondCopyIsTurnedAwayWhateverFileWasRemoved) {
     EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() + "/kolbrix-previous.log"));
 }
 
+// Run as an ordinary user: the system's administrator may search and write where nobody else may.
+TEST_F(ProgramsTest, AFaultOfTheSaveOrItsFolderEndsTheStartAtOnceInABoxThatNamesIt) {
+    Launch();
+    Kill();
+    const std::string asUser = geteuid() == 0 ? "runuser -u nobody -- " : "";
+    if (!asUser.empty() && std::system(("chown -R nobody " + dataFolder.Path() + " " + boxes.Path()).c_str()) != 0) {
+        GTEST_SKIP() << "cannot hand the data folder to an ordinary user";
+    }
+    const std::string start = "LANG=en_GB.UTF-8 timeout 20 " + asUser + "./kolbrix --data-dir $DATA 2>/dev/null";
+    namespace fs = std::filesystem;
+    const std::string store = dataFolder.Path() + "/preferences.db";
+
+    // Readable and writable but not searchable, the folder once had the start spin for ever.
+    fs::permissions(dataFolder.Path(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Shell(start).status, 1);
+    EXPECT_THAT(TakeBoxes(), HasSubstr("cannot write to its save folder:\n" + dataFolder.Path()));
+    fs::permissions(dataFolder.Path(), fs::perms::owner_all);
+
+    fs::permissions(store, fs::perms::owner_read);
+    EXPECT_EQ(Shell(start).status, 1);
+    const std::string box = TakeBoxes();
+    EXPECT_THAT(box, HasSubstr("Kolbrix's save cannot be written:\n" + store));
+    EXPECT_THAT(box, HasSubstr("not read-only"));
+    fs::permissions(store, fs::perms::owner_read | fs::perms::owner_write);
+    for (const fs::directory_entry& entry : fs::directory_iterator(dataFolder.Path())) {
+        EXPECT_THAT(entry.path().string(), testing::Not(HasSubstr(".set-aside-"))) << "nothing is taken for damage";
+    }
+}
+
+// A folder whose name starts like an address that SQLite knows is still a folder.
+TEST_F(ProgramsTest, AFolderNamedLikeAnAddressHoldsTheSave) {
+    std::ofstream(dataFolder.Path() + "/start") << "wait 2\nquit\n";
+    EXPECT_EQ(Shell("cd $DATA && $OLDPWD/kolbrix-drive --data-dir file:save <start >/dev/null 2>&1").status, 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(dataFolder.Path() + "/file:save/preferences.db"));
+}
+
+// A full disk, on a small filesystem of its own.
+TEST_F(ProgramsTest, ADiskWithNoRoomLeftIsToldAsSuch) {
+    Launch();
+    Kill();
+    const std::string small = boxes.Path() + "/small";
+    std::filesystem::create_directory(small);
+    if (geteuid() != 0 || mount("none", small.c_str(), "tmpfs", 0, "size=1m") != 0) {
+        GTEST_SKIP() << "cannot make a small filesystem here";
+    }
+    mounted = small;
+    std::filesystem::copy(dataFolder.Path(), small + "/data", std::filesystem::copy_options::recursive);
+    std::system(("dd if=/dev/zero of=" + small + "/filler bs=4k >/dev/null 2>&1").c_str());
+    EXPECT_EQ(Shell("LANG=fr_FR.UTF-8 ./kolbrix --data-dir " + small + "/data 2>/dev/null").status, 1);
+    const std::string box = TakeBoxes();
+    EXPECT_THAT(box, HasSubstr("Il n'y a plus de place sur le disque"));
+    EXPECT_THAT(box, HasSubstr("Libère de la place"));
+}
+
 TEST_F(ProgramsTest, AMalformedAssetIsNamed) {
     ExpectRefusal(
         "mkdir $DATA/copy && cp -r kolbrix kolbrix-drive assets $DATA/copy && echo '[{' > "

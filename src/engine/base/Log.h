@@ -28,7 +28,16 @@ void KeepLogIn(const std::string& path, const std::string& previous);
 void ReportProblem(std::string description);
 
 /// The fatal errors that a player can mend, told apart so that the game can say what to do about each.
-enum class FatalCause { Other, FolderInUse, FolderUnusable, StoreDamaged, BadServicesFile };
+enum class FatalCause {
+    Other,
+    FolderInUse,
+    FolderUnusable,
+    StoreDamaged,
+    StoreInUse,
+    StoreNotWritable,
+    DiskFull,
+    BadServicesFile
+};
 
 /// A fault that the game cannot run with. It passes through the frame loop, and its text is the program's last line.
 class FatalError : public std::runtime_error {

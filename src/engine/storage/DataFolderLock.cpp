@@ -19,8 +19,8 @@ DataFolderLock::DataFolderLock(const std::string& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) throw unusable(error);
-    // A folder that can be read but not written would let the game start and then lose every save.
-    if (access(folder.c_str(), W_OK) != 0) throw unusable({errno, std::generic_category()});
+    // A folder that can be read but not written, or not searched, would let the game start and then lose every save.
+    if (access(folder.c_str(), W_OK | X_OK) != 0) throw unusable({errno, std::generic_category()});
 
     descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor_ < 0) throw unusable({errno, std::generic_category()});

@@ -1,6 +1,7 @@
 #include "engine/storage/Preferences.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -9,6 +10,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/storage/StoreRepair.h"
+#include "engine/storage/StoreSql.h"
 
 namespace kolbrix {
 namespace {
@@ -21,25 +23,37 @@ constexpr const char* kCopy = "copy";
 
 // For both files. In a new file the stamp's table comes right after the first, always on the same page, so that every
 // transaction's log carries that page: a log from another folder then brings that folder's stamp along and is known.
+// The stamp's digest is that of the file's own rows as its last transaction left them.
 std::string SetUp(std::string_view schema) {
     return fmt::format(
         "PRAGMA {0}.journal_mode = WAL;"
         "PRAGMA {0}.synchronous = NORMAL;"
         "CREATE TABLE IF NOT EXISTS {0}.preferences(key TEXT PRIMARY KEY, value);"
-        "CREATE TABLE IF NOT EXISTS {0}.stamp(store TEXT NOT NULL, sequence INTEGER NOT NULL, saved TEXT NOT NULL);",
+        "CREATE TABLE IF NOT EXISTS {0}.stamp(store TEXT NOT NULL, sequence INTEGER NOT NULL, saved TEXT NOT NULL, "
+        "digest TEXT);",
         schema);
+}
+
+// A stamp from before the digest gains its column, empty until the next transaction fills it.
+std::string DigestColumn(std::string_view schema) {
+    return fmt::format("SELECT 1 FROM pragma_table_info('stamp', '{}') WHERE name = 'digest'", schema);
+}
+
+std::string AddDigest(std::string_view schema) {
+    return fmt::format("ALTER TABLE {}.stamp ADD COLUMN digest TEXT", schema);
 }
 
 // A store made before there was a copy, or a new one, receives its id here.
 constexpr const char* kFirstStamp =
-    "INSERT INTO main.stamp SELECT lower(hex(randomblob(16))), 0, '' WHERE NOT EXISTS (SELECT 1 FROM main.stamp)";
+    "INSERT INTO main.stamp(store, sequence, saved) SELECT lower(hex(randomblob(16))), 0, '' "
+    "WHERE NOT EXISTS (SELECT 1 FROM main.stamp)";
 
 std::string CopyAll(std::string_view from, std::string_view to) {
     return fmt::format(
         "DELETE FROM {1}.preferences;"
         "INSERT INTO {1}.preferences SELECT key, value FROM {0}.preferences;"
         "DELETE FROM {1}.stamp;"
-        "INSERT INTO {1}.stamp SELECT store, sequence, saved FROM {0}.stamp;",
+        "INSERT INTO {1}.stamp(store, sequence, saved, digest) SELECT store, sequence, saved, digest FROM {0}.stamp;",
         from, to);
 }
 
@@ -81,16 +95,28 @@ private:
     sqlite3_stmt* statement_;
 };
 
+std::string FolderOf(const std::string& path) {
+    return std::filesystem::path(path).parent_path().string();
+}
+
+// The player can act on the cause, which is rarely damage once the start has looked at both files.
 [[noreturn]] void FailToOpen(const std::string& path, sqlite3* connection) {
-    throw FatalError("cannot use " + path + ": " + sqlite3_errmsg(connection));
+    const int code = connection ? sqlite3_extended_errcode(connection) : SQLITE_NOMEM;
+    const std::string message = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(code);
+    throw FatalError(StartCauseOf(code, FolderOf(path)), path, "cannot use " + path + ": " + message);
+}
+
+[[noreturn]] void FailReadOnly(const std::string& path) {
+    throw FatalError(FatalCause::StoreNotWritable, path, "cannot use " + path + ": it is read-only");
 }
 
 Connection Open(const std::string& path) {
     sqlite3* opened = nullptr;
-    const int status = sqlite3_open(path.c_str(), &opened);
+    const int status = sqlite3_open(SqlitePath(path).c_str(), &opened);
     Connection connection(opened, sqlite3_close);
     if (status != SQLITE_OK) FailToOpen(path, opened);
-    if (sqlite3_db_readonly(opened, "main") == 1) throw FatalError("cannot use " + path + ": it is read-only");
+    if (sqlite3_db_readonly(opened, "main") == 1) FailReadOnly(path);
+    if (!AddRowsDigest(opened)) FailToOpen(path, opened);
     sqlite3_busy_timeout(opened, kBusyTimeoutMilliseconds);
     return connection;
 }
@@ -107,21 +133,31 @@ struct Preferences::Database {
     };
 
     explicit Database(const std::string& folder) : path(folder + "/" + kStoreFile), connection(Open(path)) {
-        const std::string attach =
-            fmt::format("ATTACH DATABASE {} AS {}", Quoted(folder + "/" + kStoreCopyFile), kCopy);
-        const bool ready = Execute(SetUp("main")) && Execute(kFirstStamp) && Execute(attach) && Execute(SetUp(kCopy));
+        const std::string copyPath = folder + "/" + kStoreCopyFile;
+        const std::string attach = fmt::format("ATTACH DATABASE {} AS {}", Quoted(SqlitePath(copyPath)), kCopy);
+        const bool ready = SetUpSchema("main") && Execute(kFirstStamp) && Execute(attach) && SetUpSchema(kCopy);
         if (!ready) FailToOpen(path, connection.get());
         // Every save would fail on it, as on a read-only store.
-        if (sqlite3_db_readonly(connection.get(), kCopy) == 1) {
-            throw FatalError("cannot use " + folder + "/" + kStoreCopyFile + ": it is read-only");
-        }
+        if (sqlite3_db_readonly(connection.get(), kCopy) == 1) FailReadOnly(copyPath);
         read = Prepare("SELECT value FROM main.preferences WHERE key = ?1");
         for (const std::string_view schema : {"main", kCopy}) {
             sides.push_back(
                 {Prepare(fmt::format("INSERT OR REPLACE INTO {}.preferences(key, value) VALUES(?1, ?2)", schema)),
                  Prepare(fmt::format("DELETE FROM {}.preferences WHERE key = ?1", schema)),
-                 Prepare(fmt::format("UPDATE {}.stamp SET sequence = sequence + 1, saved = ?1", schema))});
+                 Prepare(fmt::format("UPDATE {}.stamp SET sequence = sequence + 1, saved = ?1, digest = {}", schema,
+                                     schema == "main" ? RowsDigestOf(schema) : StampedDigestOf("main")))});
         }
+    }
+
+    bool SetUpSchema(std::string_view schema) const {
+        if (!Execute(SetUp(schema))) return false;
+        const auto noteRow = [](void* found, int /*columns*/, char** /*values*/, char** /*names*/) {
+            *static_cast<bool*>(found) = true;
+            return 0;
+        };
+        bool hasDigest = false;
+        const int status = sqlite3_exec(connection.get(), DigestColumn(schema).c_str(), noteRow, &hasDigest, nullptr);
+        return status == SQLITE_OK && (hasDigest || Execute(AddDigest(schema)));
     }
 
     static std::string Quoted(const std::string& text) {
@@ -144,6 +180,8 @@ struct Preferences::Database {
     }
 
     /// Part of every transaction, so that the next start can tell whether the two files and their logs belong together.
+    /// The same transaction writes the same rows to both, so the copy takes the digest of the store's rows: the rows
+    /// that it should hold. Digesting them once keeps a save cheap.
     bool Stamp() const {
         const std::string now = DateTime::Now().Format(kIsoDateTime);
         return std::ranges::all_of(sides, [&](const Side& side) { return Query(side.stamp, now).Run(); });

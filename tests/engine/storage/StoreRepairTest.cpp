@@ -45,6 +45,36 @@ void Write(const std::string& path, const std::string& content) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
 }
 
+/// Changes bytes inside a value, where SQLite's own checks cannot see it.
+void Tamper(const std::string& path, const std::string& from, const std::string& to) {
+    std::string content = Read(path);
+    const std::size_t at = content.find(from);
+    ASSERT_NE(at, std::string::npos) << path;
+    content.replace(at, from.size(), to);
+    Write(path, content);
+}
+
+std::string Stamp(const std::string& path) {
+    sqlite3* database = nullptr;
+    sqlite3_open(path.c_str(), &database);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, "SELECT store || ' ' || coalesce(digest, 'none') FROM stamp", -1, &statement, nullptr);
+    std::string stamp =
+        sqlite3_step(statement) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)) : "";
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return stamp;
+}
+
+FatalCause CauseOfStart() {
+    try {
+        Preferences::Get();
+    } catch (const FatalError& error) {
+        return error.Cause();
+    }
+    return FatalCause::Other;
+}
+
 class StoreRepairTest : public EngineTest {
 protected:
     std::string PathOf(const std::string& name) const { return dataFolder.Path() + "/" + name; }
@@ -235,6 +265,141 @@ TEST_F(StoreRepairTest, AStoreThatTheCopyContradictsIsRebuilt) {
     Relaunch();
     ExpectProgress();
     EXPECT_TRUE(Preferences::Get().RestoredFrom());
+}
+
+// Both files pass SQLite's checks and stand at the same count; only the digest in each file's stamp tells them apart.
+TEST_F(StoreRepairTest, AtTheSameCountTheFileWhoseRowsDoNotMatchItsStampIsTheDamagedOne) {
+    for (const char* tampered : {kStoreCopyFile, kStoreFile}) {
+        SCOPED_TRACE(tampered);
+        Relaunch();
+        SaveProgressAndClose();
+        Relaunch();
+        ASSERT_TRUE(Preferences::Get().SetString("record", R"({"gold": 4321})"));
+        engine.reset();
+        Tamper(PathOf(tampered), R"("gold": 4321)", R"("gold": 9321)");
+
+        Relaunch();
+        ExpectProgress();
+        EXPECT_EQ(Preferences::Get().GetString("record"), R"({"gold": 4321})");
+        EXPECT_EQ(Preferences::Get().RestoredFrom().has_value(), std::string(tampered) == kStoreFile);
+        EXPECT_EQ(SetAside(), std::vector<std::string>{tampered});
+        ASSERT_TRUE(Preferences::Get().ForgetRestore());
+        engine.reset();
+        EXPECT_EQ(Stamp(PathOf(kStoreFile)), Stamp(PathOf(kStoreCopyFile)));
+        for (const auto& entry : fs::directory_iterator(dataFolder.Path())) {
+            if (entry.path().string().find(".set-aside-") != std::string::npos) fs::remove(entry.path());
+        }
+    }
+}
+
+TEST_F(StoreRepairTest, AStoreFromBeforeTheDigestOpensAndGainsOne) {
+    SaveProgressAndClose();
+    for (const char* file : {kStoreFile, kStoreCopyFile}) {
+        RunSql(PathOf(file), "ALTER TABLE stamp DROP COLUMN digest; UPDATE preferences SET value = 2 WHERE key = 'x'");
+    }
+    Relaunch();
+    ExpectProgress();
+    EXPECT_FALSE(Preferences::Get().RestoredFrom());
+    engine.reset();
+    EXPECT_THAT(Stamp(PathOf(kStoreFile)), testing::Not(HasSubstr("none")));
+    EXPECT_EQ(Stamp(PathOf(kStoreFile)), Stamp(PathOf(kStoreCopyFile)));
+    EXPECT_THAT(SetAside(), testing::IsEmpty());
+}
+
+// As when the player puts the save from another machine, or a backup, in the folder.
+TEST_F(StoreRepairTest, AStoreWithAnotherIdThanItsCopyIsTheSaveAndTheCopyFollowsIt) {
+    SaveProgressAndClose();
+    const TemporaryFolder elsewhere;
+    Relaunch();
+    {
+        Preferences theirs(elsewhere.Path());
+        ASSERT_TRUE(theirs.Apply({{"profile", "moved"}, {"gold", 3}}));
+    }
+    engine.reset();
+    fs::copy_file(elsewhere.Path() + "/" + kStoreFile, PathOf(kStoreFile), fs::copy_options::overwrite_existing);
+    Relaunch();
+    EXPECT_EQ(Preferences::Get().GetString("profile"), "moved");
+    EXPECT_EQ(Preferences::Get().GetInt("gold"), 3);
+    EXPECT_FALSE(Preferences::Get().RestoredFrom());
+    engine.reset();
+    EXPECT_EQ(Stamp(PathOf(kStoreFile)), Stamp(PathOf(kStoreCopyFile)));
+    EXPECT_THAT(SetAside(), testing::IsEmpty());
+}
+
+// A start killed while it rebuilt the copy leaves a copy with its tables in its log and no stamp yet.
+TEST_F(StoreRepairTest, AStartKilledWhileTheCopyWasRebuiltTellsThePlayerNothing) {
+    SaveProgressAndClose();
+    fs::remove(PathOf(kStoreCopyFile));
+    sqlite3* copy = nullptr;
+    sqlite3_open(PathOf(kStoreCopyFile).c_str(), &copy);
+    sqlite3_db_config(copy, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_exec(copy,
+                 "PRAGMA journal_mode = WAL; CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+                 "CREATE TABLE stamp(store TEXT NOT NULL, sequence INTEGER NOT NULL, saved TEXT NOT NULL, digest TEXT)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(copy);
+    ASSERT_TRUE(fs::exists(PathOf(kStoreCopyFile) + "-wal"));
+
+    Relaunch();
+    ExpectProgress();
+    EXPECT_FALSE(Preferences::Get().RestoredFrom());
+}
+
+TEST_F(StoreRepairTest, AStoreThatAnotherProgramHoldsIsToldAsInUseAndLeftAlone) {
+    SaveProgressAndClose();
+    sqlite3* other = nullptr;
+    sqlite3_open(PathOf(kStoreFile).c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM preferences",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    Relaunch();
+    EXPECT_EQ(CauseOfStart(), FatalCause::StoreInUse);
+    sqlite3_close(other);
+    EXPECT_THAT(SetAside(), testing::IsEmpty());
+    Relaunch();
+    ExpectProgress();
+    EXPECT_FALSE(Preferences::Get().RestoredFrom());
+}
+
+TEST_F(StoreRepairTest, ACopyThatIsALinkToTheStoreIsSetAsideAndWrittenAfresh) {
+    SaveProgressAndClose();
+    fs::remove(PathOf(kStoreCopyFile));
+    fs::create_symlink(kStoreFile, PathOf(kStoreCopyFile));
+    Relaunch();
+    ExpectProgress();
+    EXPECT_TRUE(Preferences::Get().SetInt("gold", kGold + 1));
+    EXPECT_EQ(SetAside(), std::vector<std::string>{kStoreCopyFile});
+    engine.reset();
+    EXPECT_FALSE(fs::is_symlink(PathOf(kStoreCopyFile)));
+    EXPECT_EQ(Stamp(PathOf(kStoreFile)), Stamp(PathOf(kStoreCopyFile)));
+}
+
+// Where there was a save and neither file holds one, starting as a new player would lose it for good.
+TEST_F(StoreRepairTest, BothFilesUnusableAreRefusedWithNothingMoved) {
+    const std::function<void(const std::string&)> copyDamages[] = {
+        [](const std::string& copy) { fs::resize_file(copy, 100); },
+        [](const std::string& copy) { fs::resize_file(copy, 0); },
+        [](const std::string& copy) { fs::remove(copy); },
+    };
+    SaveProgressAndClose();
+    for (const auto& damage : copyDamages) {
+        const std::string copy = Read(PathOf(kStoreCopyFile));
+        fs::resize_file(PathOf(kStoreFile), 0);
+        damage(PathOf(kStoreCopyFile));
+        Relaunch();
+        EXPECT_EQ(CauseOfStart(), FatalCause::StoreDamaged);
+        EXPECT_THAT(SetAside(), testing::IsEmpty());
+        Write(PathOf(kStoreCopyFile), copy);
+    }
+    // A first start killed before its first save left no copy at all, and the player is still a new one.
+    engine.reset();
+    fs::remove_all(dataFolder.Path());
+    Relaunch();
+    Preferences::Get();
+    engine.reset();
+    fs::remove(PathOf(kStoreCopyFile));
+    Relaunch();
+    EXPECT_FALSE(Preferences::Get().HasKey("gold"));
 }
 
 TEST_F(StoreRepairTest, AStoreWithNoSoundCopyToTurnToIsRefused) {

@@ -1,0 +1,98 @@
+#include "engine/storage/StoreSql.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include <fmt/format.h>
+#include <openssl/evp.h>
+#include <sqlite3.h>
+
+namespace kolbrix {
+namespace {
+
+constexpr std::string_view kUriPrefix = "file:";
+constexpr int kDigestLanes = 4;
+constexpr std::size_t kLaneBytes = sizeof(std::uint64_t);
+using Lanes = std::array<std::uint64_t, kDigestLanes>;
+
+// Below this, SQLite fails to grow its files in ways that it reports as I/O errors rather than as a full disk.
+constexpr std::uintmax_t kLowSpaceBytes = 1024 * 1024;
+
+using DigestContext = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
+
+// The value's type is part of what is digested, so that the text '1' and the integer 1 differ. The parts go in as
+// they are, as a copy of a whole profile would cost more than its digest.
+bool Digest(EVP_MD_CTX* context, sqlite3_value* part) {
+    const int type = sqlite3_value_type(part);
+    const void* data = type == SQLITE_BLOB ? sqlite3_value_blob(part) : sqlite3_value_text(part);
+    const auto size = static_cast<std::size_t>(sqlite3_value_bytes(part));
+    const std::array<unsigned char, 2> tag{static_cast<unsigned char>(type), 0};
+    return EVP_DigestUpdate(context, tag.data(), 1) == 1 && (!data || EVP_DigestUpdate(context, data, size) == 1) &&
+           EVP_DigestUpdate(context, tag.data() + 1, 1) == 1;
+}
+
+void Step(sqlite3_context* context, int /*count*/, sqlite3_value** arguments) {
+    auto* sum = static_cast<Lanes*>(sqlite3_aggregate_context(context, sizeof(Lanes)));
+    const DigestContext row(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    const bool digested = sum && row && EVP_DigestInit_ex(row.get(), EVP_sha256(), nullptr) == 1 &&
+                          Digest(row.get(), arguments[0]) && Digest(row.get(), arguments[1]) &&
+                          EVP_DigestFinal_ex(row.get(), digest.data(), nullptr) == 1;
+    if (!digested) return sqlite3_result_error_nomem(context);
+    for (std::size_t lane = 0; lane < sum->size(); ++lane) {
+        std::uint64_t part = 0;
+        std::memcpy(&part, digest.data() + lane * kLaneBytes, kLaneBytes);
+        (*sum)[lane] += part;
+    }
+}
+
+void Final(sqlite3_context* context) {
+    // Without rows there is no context, and the sum is nought.
+    const auto* sum = static_cast<Lanes*>(sqlite3_aggregate_context(context, 0));
+    const Lanes none{};
+    const Lanes& lanes = sum ? *sum : none;
+    const std::string text = fmt::format("{:016x}{:016x}{:016x}{:016x}", lanes[0], lanes[1], lanes[2], lanes[3]);
+    sqlite3_result_text(context, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+}  // namespace
+
+std::string SqlitePath(const std::string& path) {
+    return path.starts_with(kUriPrefix) ? "./" + path : path;
+}
+
+bool AddRowsDigest(sqlite3* connection) {
+    return sqlite3_create_function_v2(connection, "rows_digest", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                      nullptr, Step, Final, nullptr) == SQLITE_OK;
+}
+
+std::string RowsDigestOf(std::string_view schema) {
+    return fmt::format("(SELECT rows_digest(key, value) FROM {}.preferences)", schema);
+}
+
+std::string StampedDigestOf(std::string_view schema) {
+    return fmt::format("(SELECT digest FROM {}.stamp)", schema);
+}
+
+FatalCause StartCauseOf(int resultCode, const std::string& folder) {
+    constexpr int kPrimaryCode = 0xff;  // the extended codes add detail in the higher bits
+    switch (resultCode & kPrimaryCode) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return FatalCause::StoreInUse;
+        case SQLITE_FULL: return FatalCause::DiskFull;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN: return FatalCause::StoreNotWritable;
+        case SQLITE_IOERR: {
+            std::error_code error;
+            const std::filesystem::space_info space = std::filesystem::space(folder, error);
+            return !error && space.available < kLowSpaceBytes ? FatalCause::DiskFull : FatalCause::StoreDamaged;
+        }
+        default: return FatalCause::StoreDamaged;
+    }
+}
+
+}  // namespace kolbrix

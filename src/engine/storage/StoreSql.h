@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Log.h"
+
+struct sqlite3;
+
+namespace kolbrix {
+
+/// A file's path as SQLite is to take it: always a path, even where it starts with "file:", which SQLite would read
+/// as an address with options.
+std::string SqlitePath(const std::string& path);
+
+/// Teaches a connection the aggregate `rows_digest(key, value)`, which sums a digest of each row, so that the rows'
+/// order plays no part. Each file's stamp keeps it for the rows the file should hold, and a file whose rows no longer
+/// match their digest is the damaged one of the two. Answers false when SQLite refuses the function.
+bool AddRowsDigest(sqlite3* connection);
+
+/// The digest of the rows of `schema`.preferences, as SQL.
+std::string RowsDigestOf(std::string_view schema);
+/// The digest that the stamp of `schema` holds, as SQL.
+std::string StampedDigestOf(std::string_view schema);
+
+/// What an SQLite result code, plain or extended, met while opening the store at start means to the player: the disk
+/// is full, another program holds the file, the file cannot be written, or it is damaged. `folder` is where the free
+/// space is looked at, as a full disk often shows as an I/O error.
+FatalCause StartCauseOf(int resultCode, const std::string& folder);
+
+}  // namespace kolbrix
