@@ -19,6 +19,9 @@ constexpr int kBusyTimeoutMilliseconds = 250;
 // The schema under which the store's copy is attached to the store's connection.
 constexpr const char* kCopy = "copy";
 
+// SQLite's own size for a log to be checkpointed at.
+constexpr int kCheckpointFrames = 1000;
+
 // For both files. In a new file the stamp's table comes right after the first, always on the same page, so that every
 // transaction's log carries that page: a log from another folder then brings that folder's stamp along and is known.
 std::string SetUp(std::string_view schema) {
@@ -116,6 +119,8 @@ struct Preferences::Database {
             throw FatalError("cannot use " + folder + "/" + kStoreCopyFile + ": it is read-only");
         }
         read = Prepare("SELECT value FROM main.preferences WHERE key = ?1");
+        sequence = Prepare("SELECT sequence FROM main.stamp");
+        sqlite3_wal_hook(connection.get(), &Database::OnCommitted, this);
         for (const std::string_view schema : {"main", kCopy}) {
             sides.push_back(
                 {Prepare(fmt::format("INSERT OR REPLACE INTO {}.preferences(key, value) VALUES(?1, ?2)", schema)),
@@ -149,10 +154,32 @@ struct Preferences::Database {
         return std::ranges::all_of(sides, [&](const Side& side) { return Query(side.stamp, now).Run(); });
     }
 
+    /// The running count in the store's own file, as far as this connection can see it.
+    std::optional<sqlite3_int64> StoreSequence() const {
+        const bool found = sqlite3_step(sequence.get()) == SQLITE_ROW;
+        const std::optional<sqlite3_int64> count =
+            found ? std::optional(sqlite3_column_int64(sequence.get(), 0)) : std::nullopt;
+        sqlite3_reset(sequence.get());
+        return count;
+    }
+
+    // In place of SQLite's automatic checkpoint. The two logs grow in step, so it would checkpoint both in the same
+    // commit, and a checkpoint's syncs are the slowest part of a save: here one log waits for the next commit.
+    static int OnCommitted(void* self, sqlite3* connection, const char* schema, int frames) {
+        auto& database = *static_cast<Database*>(self);
+        if (frames < kCheckpointFrames || database.checkpointedInCommit) return SQLITE_OK;
+        database.checkpointedInCommit = true;
+        // A checkpoint that cannot finish leaves the log as it is, to be tried at a later commit.
+        sqlite3_wal_checkpoint_v2(connection, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        return SQLITE_OK;
+    }
+
     std::string path;
     Connection connection;
     Statement read{nullptr, sqlite3_finalize};
+    Statement sequence{nullptr, sqlite3_finalize};
     std::vector<Side> sides;
+    bool checkpointedInCommit = false;
 };
 
 Preferences::Preferences() : Preferences(Engine::Get().options.dataFolder) {}
@@ -256,11 +283,11 @@ bool Preferences::Transaction(const std::function<bool()>& work) {
     if (!Checked(database_->Execute("BEGIN IMMEDIATE"))) return false;
     inTransaction_ = true;
     transactionFailed_ = false;
+    // First, so that the work's own writes land on a copy that matches the store.
+    if (copyBehind_) Checked(database_->Execute(CopyAll("main", kCopy)));
     const auto finish = [this](bool keep) {
         inTransaction_ = false;
-        if (keep && !transactionFailed_ && Checked(database_->Stamp()) && Checked(database_->Execute("COMMIT"))) {
-            return true;
-        }
+        if (keep && !transactionFailed_ && Checked(database_->Stamp()) && Commit()) return true;
         database_->Execute("ROLLBACK");
         return false;
     };
@@ -293,12 +320,39 @@ bool Preferences::Write(const Change& change) {
     });
 }
 
+// Each file's log commits on its own, the store's first, so a commit that fails may have failed in the copy's half
+// alone. The store is the save: what it holds stands, and the copy is rewritten from it with the next transaction, or
+// at the next start.
+bool Preferences::Commit() {
+    const std::optional<sqlite3_int64> stamped = database_->StoreSequence();
+    database_->checkpointedInCommit = false;
+    if (database_->Execute("COMMIT")) {
+        copyBehind_ = false;
+        return true;
+    }
+    sqlite3* connection = database_->connection.get();
+    const int code = sqlite3_extended_errcode(connection);
+    const std::string message = sqlite3_errmsg(connection);
+    // SQLite has usually rolled back already; what it left open must not be read as the store's.
+    if (sqlite3_get_autocommit(connection) == 0) database_->Execute("ROLLBACK");
+    if (stamped && database_->StoreSequence() == stamped) {
+        copyBehind_ = true;
+        Log("cannot write the copy of the preferences: " + message + "; the store holds the save");
+        return true;
+    }
+    return Failed(code, message);
+}
+
 bool Preferences::Checked(bool succeeded) {
     if (succeeded) return true;
     sqlite3* connection = database_->connection.get();
+    return Failed(sqlite3_extended_errcode(connection), sqlite3_errmsg(connection));
+}
+
+bool Preferences::Failed(int resultCode, const std::string& message) {
     const bool refused = refusal_ != SQLITE_OK;
-    const int code = refused ? refusal_ : sqlite3_extended_errcode(connection);
-    Log(std::string("cannot write the preferences: ") + (refused ? sqlite3_errstr(code) : sqlite3_errmsg(connection)));
+    const int code = refused ? refusal_ : resultCode;
+    Log("cannot write the preferences: " + (refused ? std::string(sqlite3_errstr(code)) : message));
     transactionFailed_ = true;
     onWriteFailed.Cast(FailureOf(code));
     return false;

@@ -7,6 +7,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Preferences.h"
 #include "support/EngineTest.h"
+#include "support/FailingLog.h"
 
 namespace kolbrix {
 namespace {
@@ -19,9 +20,9 @@ protected:
     std::string PathOf(const std::string& name) const { return dataFolder.Path() + "/" + name; }
 
     /// Asks the file as an outside tool would, while the game has it open.
-    std::string Ask(const char* sql) const {
+    std::string Ask(const char* sql, const char* file = "preferences.db") const {
         sqlite3* database = nullptr;
-        sqlite3_open(PathOf("preferences.db").c_str(), &database);
+        sqlite3_open(PathOf(file).c_str(), &database);
         std::string answer;
         const auto keep = [](void* text, int, char** values, char**) {
             *static_cast<std::string*>(text) += std::string(values[0]) + ';';
@@ -103,6 +104,46 @@ TEST_F(StorageTest, AFailedWriteIsReportedOnceWithItsCause) {
     Ask("CREATE TRIGGER trip BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END");
     EXPECT_FALSE(preferences.SetInt("gold", 5));
     EXPECT_THAT(heard, testing::ElementsAre(Other));
+}
+
+// Each file's log commits on its own, the store's first, so that one commit can reach the store and not its copy.
+TEST_F(StorageTest, AWriteTheStoreKeptStandsWhenTheCopysHalfFailsAndTheCopyCatchesUp) {
+    constexpr const char* kGems = "SELECT value FROM preferences WHERE key = 'gems'";
+    constexpr const char* kCopy = "preferences-copy.db";
+    constexpr const char* kSequence = "SELECT sequence FROM stamp";
+    FailingLog::Install();
+    Relaunch();
+    std::vector<Preferences::WriteFailure> heard;
+    const Object owner;
+    Preferences::Get().onWriteFailed.Add(&owner, [&](Preferences::WriteFailure cause) { heard.push_back(cause); });
+    ASSERT_TRUE(Preferences::Get().SetInt("gems", 77));
+
+    FailingLog::Start(kCopy, SQLITE_FULL);
+    EXPECT_TRUE(Preferences::Get().SetInt("gems", 157)) << "the store holds it";
+    EXPECT_EQ(Preferences::Get().GetInt("gems"), 157);
+    EXPECT_EQ(Ask(kGems) + Ask(kGems, kCopy), "157;77;");
+    EXPECT_THAT(heard, testing::IsEmpty()) << "nothing was lost";
+
+    FailingLog::Start("preferences.db", SQLITE_FULL);
+    EXPECT_FALSE(Preferences::Get().Apply({{"gems", 200}, {"gold", 1}}));
+    EXPECT_THAT(heard, testing::ElementsAre(Preferences::WriteFailure::Full));
+    EXPECT_EQ(Ask(kGems) + Ask(kGems, kCopy), "157;77;");
+
+    // The next write that goes through brings the copy up to date, with the same count as the store.
+    FailingLog::Stop();
+    EXPECT_TRUE(Preferences::Get().SetInt("gold", 5));
+    EXPECT_EQ(Ask("SELECT group_concat(key || value) FROM (SELECT * FROM preferences ORDER BY key)", kCopy),
+              "gems157,gold5;");
+    EXPECT_EQ(Ask(kSequence, kCopy), Ask(kSequence));
+
+    // Or the next start does, when the game ends first.
+    FailingLog::Start(kCopy, SQLITE_FULL);
+    EXPECT_TRUE(Preferences::Get().SetInt("gems", 237));
+    FailingLog::Stop();
+    Relaunch();
+    EXPECT_EQ(Preferences::Get().GetInt("gems"), 237);
+    EXPECT_EQ(Ask(kGems, kCopy), "237;");
+    EXPECT_EQ(Ask(kSequence, kCopy), Ask(kSequence));
 }
 
 TEST_F(StorageTest, AFolderThatIsTakenUnusableOrDamagedIsRefusedByName) {
