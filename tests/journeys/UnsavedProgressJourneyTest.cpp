@@ -130,5 +130,19 @@ TEST_F(UnsavedProgressJourneyTest, APurchaseTheStoreKeptIsShownAndKeptWhenOnlyTh
     EXPECT_EQ(Profile().gems(), 260);
 }
 
+TEST_F(UnsavedProgressJourneyTest, ASettingChangedOnAFullDiskIsSavedWhenThereIsRoom) {
+    LaunchHome();
+    Preferences::Get().FailWrites(true);
+    Tap("settingsButton");
+    Tap("musicButton");
+    EXPECT_EQ(TakeMessage(), Tr("SaveFailedFullText"));
+    Preferences::Get().FailWrites(false);
+    Wait(SaveKeeper::kRetrySeconds + 1);
+
+    LaunchHome();
+    Tap("settingsButton");
+    EXPECT_EQ(TextOf("labMusic") + TextOf("labSound"), "OffOn");
+}
+
 }  // namespace
 }  // namespace kolbrix
