@@ -4,7 +4,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/StoreRepair.h"
 #include "engine/text/Localization.h"
-#include "support/FailingLog.h"
+#include "support/TestDisk.h"
 #include "support/ShopTest.h"
 
 namespace kolbrix {
@@ -111,10 +111,10 @@ TEST_F(UnsavedProgressJourneyTest, APurchaseOnAFullDiskWaitsUnconfirmedAndArrive
 
 // The store's file takes a commit's first half and its copy the second: the first alone is a save that is made.
 TEST_F(UnsavedProgressJourneyTest, APurchaseTheStoreKeptIsShownAndKeptWhenOnlyTheCopysHalfFails) {
-    FailingLog::Install();
+    TestDisk::Install();
     LaunchHome();
     OpenShop("Gems");
-    FailingLog::Start(kStoreCopyFile, SQLITE_FULL);
+    TestDisk::FailLog(kStoreCopyFile, SQLITE_FULL);
     Pay("itemGemList/buyButton");
     EXPECT_EQ(Profile().gems(), 180);
     EXPECT_EQ(TakeMessage(), "") << "nothing is pending, and nothing was lost";
@@ -123,7 +123,7 @@ TEST_F(UnsavedProgressJourneyTest, APurchaseTheStoreKeptIsShownAndKeptWhenOnlyTh
     EXPECT_EQ(Saved("gems"), 180) << "no later save takes the gems back";
     EXPECT_EQ(CopysGems(), 100);
 
-    FailingLog::Stop();
+    TestDisk::Heal();
     Pay("itemGemList/buyButton");
     EXPECT_EQ(CopysGems(), 260) << "the copy catches up with the next save";
     LaunchHome();

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
+#include "engine/storage/LogCheckpointer.h"
 #include "engine/storage/StoreRepair.h"
 
 namespace kolbrix {
@@ -18,9 +19,6 @@ constexpr int kBusyTimeoutMilliseconds = 250;
 
 // The schema under which the store's copy is attached to the store's connection.
 constexpr const char* kCopy = "copy";
-
-// SQLite's own size for a log to be checkpointed at.
-constexpr int kCheckpointFrames = 1000;
 
 // For both files. In a new file the stamp's table comes right after the first, always on the same page, so that every
 // transaction's log carries that page: a log from another folder then brings that folder's stamp along and is known.
@@ -109,7 +107,8 @@ struct Preferences::Database {
         Statement stamp;
     };
 
-    explicit Database(const std::string& folder) : path(folder + "/" + kStoreFile), connection(Open(path)) {
+    explicit Database(const std::string& folder)
+        : path(folder + "/" + kStoreFile), connection(Open(path)), checkpointer({path, folder + "/" + kStoreCopyFile}) {
         const std::string attach =
             fmt::format("ATTACH DATABASE {} AS {}", Quoted(folder + "/" + kStoreCopyFile), kCopy);
         const bool ready = Execute(SetUp("main")) && Execute(kFirstStamp) && Execute(attach) && Execute(SetUp(kCopy));
@@ -163,14 +162,9 @@ struct Preferences::Database {
         return count;
     }
 
-    // In place of SQLite's automatic checkpoint. The two logs grow in step, so it would checkpoint both in the same
-    // commit, and a checkpoint's syncs are the slowest part of a save: here one log waits for the next commit.
-    static int OnCommitted(void* self, sqlite3* connection, const char* schema, int frames) {
-        auto& database = *static_cast<Database*>(self);
-        if (frames < kCheckpointFrames || database.checkpointedInCommit) return SQLITE_OK;
-        database.checkpointedInCommit = true;
-        // A checkpoint that cannot finish leaves the log as it is, to be tried at a later commit.
-        sqlite3_wal_checkpoint_v2(connection, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    // In place of SQLite's automatic checkpoint, which would sync the file and its log in the middle of a save.
+    static int OnCommitted(void* self, sqlite3*, const char* schema, int frames) {
+        static_cast<Database*>(self)->checkpointer.Committed(std::string_view(schema) == "main" ? 0 : 1, frames);
         return SQLITE_OK;
     }
 
@@ -179,7 +173,8 @@ struct Preferences::Database {
     Statement read{nullptr, sqlite3_finalize};
     Statement sequence{nullptr, sqlite3_finalize};
     std::vector<Side> sides;
-    bool checkpointedInCommit = false;
+    // After the connection, so that it has closed its own when this one closes and takes the logs away.
+    LogCheckpointer checkpointer;
 };
 
 Preferences::Preferences() : Preferences(Engine::Get().options.dataFolder) {}
@@ -325,7 +320,6 @@ bool Preferences::Write(const Change& change) {
 // at the next start.
 bool Preferences::Commit() {
     const std::optional<sqlite3_int64> stamped = database_->StoreSequence();
-    database_->checkpointedInCommit = false;
     if (database_->Execute("COMMIT")) {
         copyBehind_ = false;
         return true;

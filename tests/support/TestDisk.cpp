@@ -1,27 +1,40 @@
-#include "support/FailingLog.h"
+#include "support/TestDisk.h"
 
+#include <map>
+#include <mutex>
 #include <string_view>
+#include <thread>
+#include <utility>
 
 #include <sqlite3.h>
 
 namespace kolbrix {
 namespace {
 
-// A file system that hands everything on to SQLite's own, and only refuses the writes that the rule names.
-struct Rule {
-    std::string logName;  // empty while nothing fails
+// It hands everything on to SQLite's own, and only refuses the writes that the rule names. Files are written from
+// other threads too, so what it keeps is behind a lock.
+struct State {
+    std::mutex mutex;
+    std::string failingLog;  // empty while nothing fails
     int resultCode = SQLITE_OK;
+    std::thread::id installer;
+    /// By the file's name without its folder.
+    std::map<std::string, TestDisk::Syncs, std::less<>> syncs;
 };
 
-Rule& TheRule() {
-    static Rule rule;
-    return rule;
+State& TheState() {
+    static State state;
+    return state;
+}
+
+bool IsCalled(const char* path, std::string_view name) {
+    return path && std::string_view(path).ends_with("/" + std::string(name));
 }
 
 // Ours is put in front of the real file, which follows it in the same allocation.
 struct File {
     sqlite3_file base;
-    const char* path;  // SQLite keeps it valid until the file is closed
+    const char* path;  // SQLite keeps it valid until the file is closed; none for a temporary file
 };
 
 sqlite3_file* Real(sqlite3_file* file) {
@@ -40,15 +53,25 @@ int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
     return Real(file)->pMethods->xRead(Real(file), buffer, amount, offset);
 }
 int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
-    const std::string& log = TheRule().logName;
-    const char* path = reinterpret_cast<File*>(file)->path;
-    if (!log.empty() && path && std::string_view(path).ends_with("/" + log)) return TheRule().resultCode;
+    {
+        State& state = TheState();
+        const std::lock_guard lock(state.mutex);
+        const std::string& log = state.failingLog;
+        if (!log.empty() && IsCalled(reinterpret_cast<File*>(file)->path, log)) return state.resultCode;
+    }
     return Real(file)->pMethods->xWrite(Real(file), data, amount, offset);
 }
 int Truncate(sqlite3_file* file, sqlite3_int64 size) {
     return Real(file)->pMethods->xTruncate(Real(file), size);
 }
 int Sync(sqlite3_file* file, int flags) {
+    if (const char* path = reinterpret_cast<File*>(file)->path) {
+        const std::string_view name(path);
+        State& state = TheState();
+        const std::lock_guard lock(state.mutex);
+        TestDisk::Syncs& syncs = state.syncs[std::string(name.substr(name.rfind('/') + 1))];
+        ++(std::this_thread::get_id() == state.installer ? syncs.here : syncs.elsewhere);
+    }
     return Real(file)->pMethods->xSync(Real(file), flags);
 }
 int FileSize(sqlite3_file* file, sqlite3_int64* size) {
@@ -119,32 +142,42 @@ int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out
     ours->base.pMethods = nullptr;
     const int status = RealVfs().xOpen(&RealVfs(), name, Real(file), flags, outFlags);
     if (status != SQLITE_OK || Real(file)->pMethods == nullptr) return status;
-    ours->path = (flags & SQLITE_OPEN_WAL) != 0 ? name : nullptr;
+    ours->path = name;
     ours->base.pMethods = &kMethods;
     return SQLITE_OK;
 }
 
 }  // namespace
 
-void FailingLog::Install() {
+void TestDisk::Install() {
     // Registered for the rest of the process: connections keep using it after any one test.
     static sqlite3_vfs shim = [] {
         sqlite3_vfs copy = RealVfs();
         copy.szOsFile = static_cast<int>(sizeof(File)) + RealVfs().szOsFile;
-        copy.zName = "failing-log";
+        copy.zName = "test-disk";
         copy.pNext = nullptr;
         copy.xOpen = Open;
         return copy;
     }();
     if (sqlite3_vfs_find(nullptr) != &shim) sqlite3_vfs_register(&shim, 1);
+    const std::lock_guard lock(TheState().mutex);
+    TheState().installer = std::this_thread::get_id();
 }
 
-void FailingLog::Start(const std::string& databaseFile, int resultCode) {
-    TheRule() = {databaseFile + "-wal", resultCode};
+void TestDisk::FailLog(const std::string& databaseFile, int resultCode) {
+    const std::lock_guard lock(TheState().mutex);
+    TheState().failingLog = databaseFile + "-wal";
+    TheState().resultCode = resultCode;
 }
 
-void FailingLog::Stop() {
-    TheRule() = {};
+void TestDisk::Heal() {
+    const std::lock_guard lock(TheState().mutex);
+    TheState().failingLog.clear();
+}
+
+TestDisk::Syncs TestDisk::TakeSyncs(const std::string& fileName) {
+    const std::lock_guard lock(TheState().mutex);
+    return std::exchange(TheState().syncs[fileName], {});
 }
 
 }  // namespace kolbrix
