@@ -92,12 +92,16 @@ void GameManager::LoadData() {
 }
 
 void GameManager::ChangeSound() {
-    PrefsHelper::SetBool(kSoundKey, isSoundOn);
-    PrefsHelper::SetBool(kMusicKey, isMusicOn);
+    SaveSettings();
     SoundManager& sound = *SoundManager::instance;
     sound.SetMusicVolume(SoundBank::instance->menuMusic, isMusicOn ? kMenuMusicVolume : 0);
     sound.SetMusicVolume(SoundBank::instance->gameMusic, isMusicOn ? kGameMusicVolume : 0);
     sound.SetVolumeAll(isSoundOn ? 1 : 0);
+}
+
+void GameManager::SaveSettings() const {
+    PrefsHelper::SetBool(kSoundKey, isSoundOn);
+    PrefsHelper::SetBool(kMusicKey, isMusicOn);
 }
 
 void GameManager::UpdateGameStepInfo() const {

@@ -2,7 +2,9 @@
 
 #include "core/profile/SaveKeeper.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/StoreRepair.h"
 #include "engine/text/Localization.h"
+#include "support/TestDisk.h"
 #include "support/ShopTest.h"
 #include "ui/menu/MenuDirector.h"
 #include "ui/menu/PanelMain.h"
@@ -27,6 +29,19 @@ protected:
         Tap("itemCoinList/buyButton");
         Tap("BuyCurrencyPanel/buyButton");
         Wait(1);
+    }
+
+    /// The gems in the profile that the store's copy holds, read as another program would.
+    int CopysGems() const {
+        sqlite3* copy = nullptr;
+        sqlite3_open((dataFolder.Path() + "/" + kStoreCopyFile).c_str(), &copy);
+        sqlite3_stmt* read = nullptr;
+        sqlite3_prepare_v2(copy, "SELECT value FROM preferences WHERE key = 'PLAYERDATA_JSON'", -1, &read, nullptr);
+        const bool found = sqlite3_step(read) == SQLITE_ROW;
+        const int gems = found ? nlohmann::json::parse(sqlite3_column_text(read, 0))["gems"].get<int>() : -1;
+        sqlite3_finalize(read);
+        sqlite3_close(copy);
+        return gems;
     }
 
     /// The text of the message on screen, or nothing. Closes it.
@@ -110,6 +125,41 @@ TEST_F(UnsavedProgressJourneyTest, APurchaseOnAFullDiskWaitsUnconfirmedAndArrive
     EXPECT_EQ(TakeMessage(), "");
     LaunchHome();
     EXPECT_EQ(Profile().gems(), 180);
+}
+
+// The store's file takes a commit's first half and its copy the second: the first alone is a save that is made.
+TEST_F(UnsavedProgressJourneyTest, APurchaseTheStoreKeptIsShownAndKeptWhenOnlyTheCopysHalfFails) {
+    TestDisk::Install();
+    LaunchHome();
+    OpenShop("Gems");
+    TestDisk::FailLog(kStoreCopyFile, SQLITE_FULL);
+    Pay("itemGemList/buyButton");
+    EXPECT_EQ(Profile().gems(), 180);
+    EXPECT_EQ(TakeMessage(), "") << "nothing is pending, and nothing was lost";
+    EXPECT_THAT(Store().Unconfirmed(), IsEmpty());
+    Wait(SaveKeeper::kRetrySeconds + 1);
+    EXPECT_EQ(Saved("gems"), 180) << "no later save takes the gems back";
+    EXPECT_EQ(CopysGems(), 100);
+
+    TestDisk::Heal();
+    Pay("itemGemList/buyButton");
+    EXPECT_EQ(CopysGems(), 260) << "the copy catches up with the next save";
+    LaunchHome();
+    EXPECT_EQ(Profile().gems(), 260);
+}
+
+TEST_F(UnsavedProgressJourneyTest, ASettingChangedOnAFullDiskIsSavedWhenThereIsRoom) {
+    LaunchHome();
+    Preferences::Get().FailWrites(true);
+    Tap("settingsButton");
+    Tap("musicButton");
+    EXPECT_EQ(TakeMessage(), Tr("SaveFailedFullText"));
+    Preferences::Get().FailWrites(false);
+    Wait(SaveKeeper::kRetrySeconds + 1);
+
+    LaunchHome();
+    Tap("settingsButton");
+    EXPECT_EQ(TextOf("labMusic") + TextOf("labSound"), "OffOn");
 }
 
 }  // namespace

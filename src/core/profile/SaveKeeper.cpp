@@ -1,5 +1,6 @@
 #include "core/profile/SaveKeeper.h"
 
+#include "core/GameManager.h"
 #include "core/profile/DataManager.h"
 #include "core/profile/PlayerManager.h"
 #include "engine/base/Log.h"
@@ -54,6 +55,8 @@ Routine SaveKeeper::CatchUp() {
         const auto& profile = PlayerManager::instance;
         if (!profile || !profile->IsReady()) continue;
         isBehind_ = false;
+        // The settings are stored only when they change, so the one that failed is in memory alone.
+        if (GameManager::instance) GameManager::instance->SaveSettings();
         // A profile that may not be saved yet has nothing in memory to lose, and a failed save casts again.
         if (!profile->dataManager->CanSave()) continue;
         if (profile->dataManager->SaveData()) Log("The profile is saved again");

@@ -9,9 +9,9 @@
 namespace kolbrix {
 
 /// Sees to it that a write to the preferences that fails is neither silent nor final. It tells the player, once a run
-/// for each cause, that progress cannot be kept and why, and saves the profile again every few seconds until a save
-/// goes through, so that what is in memory reaches the disk as soon as the cause is gone. Part of the profile; it
-/// lasts the run. Nothing else needs to call it.
+/// for each cause, that progress cannot be kept and why, and saves the settings and the profile again every few
+/// seconds until a save goes through, so that what is in memory reaches the disk as soon as the cause is gone. Part of
+/// the profile; it lasts the run. Nothing else needs to call it.
 class SaveKeeper : public Component {
 public:
     static constexpr float kRetrySeconds = 5;
@@ -23,7 +23,7 @@ private:
     using WriteFailure = Preferences::WriteFailure;
 
     void OnWriteFailed(WriteFailure cause);
-    /// Saves the profile until one save goes through.
+    /// Saves the settings and the profile until one save goes through.
     Routine CatchUp();
     /// Shows the notices in turn, each when no other message and no match is on screen.
     Routine Tell();

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
+#include "engine/storage/LogCheckpointer.h"
 #include "engine/storage/StoreRepair.h"
 #include "engine/storage/StoreSql.h"
 
@@ -132,7 +133,8 @@ struct Preferences::Database {
         Statement stamp;
     };
 
-    explicit Database(const std::string& folder) : path(folder + "/" + kStoreFile), connection(Open(path)) {
+    explicit Database(const std::string& folder)
+        : path(folder + "/" + kStoreFile), connection(Open(path)), checkpointer({path, folder + "/" + kStoreCopyFile}) {
         const std::string copyPath = folder + "/" + kStoreCopyFile;
         const std::string attach = fmt::format("ATTACH DATABASE {} AS {}", Quoted(SqlitePath(copyPath)), kCopy);
         const bool ready = SetUpSchema("main") && Execute(kFirstStamp) && Execute(attach) && SetUpSchema(kCopy);
@@ -140,6 +142,8 @@ struct Preferences::Database {
         // Every save would fail on it, as on a read-only store.
         if (sqlite3_db_readonly(connection.get(), kCopy) == 1) FailReadOnly(copyPath);
         read = Prepare("SELECT value FROM main.preferences WHERE key = ?1");
+        sequence = Prepare("SELECT sequence FROM main.stamp");
+        sqlite3_wal_hook(connection.get(), &Database::OnCommitted, this);
         for (const std::string_view schema : {"main", kCopy}) {
             sides.push_back(
                 {Prepare(fmt::format("INSERT OR REPLACE INTO {}.preferences(key, value) VALUES(?1, ?2)", schema)),
@@ -187,10 +191,28 @@ struct Preferences::Database {
         return std::ranges::all_of(sides, [&](const Side& side) { return Query(side.stamp, now).Run(); });
     }
 
+    /// The running count in the store's own file, as far as this connection can see it.
+    std::optional<sqlite3_int64> StoreSequence() const {
+        const bool found = sqlite3_step(sequence.get()) == SQLITE_ROW;
+        const std::optional<sqlite3_int64> count =
+            found ? std::optional(sqlite3_column_int64(sequence.get(), 0)) : std::nullopt;
+        sqlite3_reset(sequence.get());
+        return count;
+    }
+
+    // In place of SQLite's automatic checkpoint, which would sync the file and its log in the middle of a save.
+    static int OnCommitted(void* self, sqlite3*, const char* schema, int frames) {
+        static_cast<Database*>(self)->checkpointer.Committed(std::string_view(schema) == "main" ? 0 : 1, frames);
+        return SQLITE_OK;
+    }
+
     std::string path;
     Connection connection;
     Statement read{nullptr, sqlite3_finalize};
+    Statement sequence{nullptr, sqlite3_finalize};
     std::vector<Side> sides;
+    // After the connection, so that it has closed its own when this one closes and takes the logs away.
+    LogCheckpointer checkpointer;
 };
 
 Preferences::Preferences() : Preferences(Engine::Get().options.dataFolder) {}
@@ -294,11 +316,11 @@ bool Preferences::Transaction(const std::function<bool()>& work) {
     if (!Checked(database_->Execute("BEGIN IMMEDIATE"))) return false;
     inTransaction_ = true;
     transactionFailed_ = false;
+    // First, so that the work's own writes land on a copy that matches the store.
+    if (copyBehind_) Checked(database_->Execute(CopyAll("main", kCopy)));
     const auto finish = [this](bool keep) {
         inTransaction_ = false;
-        if (keep && !transactionFailed_ && Checked(database_->Stamp()) && Checked(database_->Execute("COMMIT"))) {
-            return true;
-        }
+        if (keep && !transactionFailed_ && Checked(database_->Stamp()) && Commit()) return true;
         database_->Execute("ROLLBACK");
         return false;
     };
@@ -331,13 +353,38 @@ bool Preferences::Write(const Change& change) {
     });
 }
 
+// Each file's log commits on its own, the store's first, so a commit that fails may have failed in the copy's half
+// alone. The store is the save: what it holds stands, and the copy is rewritten from it with the next transaction, or
+// at the next start.
+bool Preferences::Commit() {
+    const std::optional<sqlite3_int64> stamped = database_->StoreSequence();
+    if (database_->Execute("COMMIT")) {
+        copyBehind_ = false;
+        return true;
+    }
+    sqlite3* connection = database_->connection.get();
+    const int code = sqlite3_extended_errcode(connection);
+    const std::string message = sqlite3_errmsg(connection);
+    // SQLite has usually rolled back already; what it left open must not be read as the store's.
+    if (sqlite3_get_autocommit(connection) == 0) database_->Execute("ROLLBACK");
+    if (stamped && database_->StoreSequence() == stamped) {
+        copyBehind_ = true;
+        Log("cannot write the copy of the preferences: " + message + "; the store holds the save", LogLevel::Warning);
+        return true;
+    }
+    return Failed(code, message);
+}
+
 bool Preferences::Checked(bool succeeded) {
     if (succeeded) return true;
     sqlite3* connection = database_->connection.get();
+    return Failed(sqlite3_extended_errcode(connection), sqlite3_errmsg(connection));
+}
+
+bool Preferences::Failed(int resultCode, const std::string& message) {
     const bool refused = refusal_ != SQLITE_OK;
-    const int code = refused ? refusal_ : sqlite3_extended_errcode(connection);
-    Log(std::string("cannot write the preferences: ") + (refused ? sqlite3_errstr(code) : sqlite3_errmsg(connection)),
-        LogLevel::Error);
+    const int code = refused ? refusal_ : resultCode;
+    Log("cannot write the preferences: " + (refused ? std::string(sqlite3_errstr(code)) : message), LogLevel::Error);
     transactionFailed_ = true;
     onWriteFailed.Cast(FailureOf(code));
     return false;

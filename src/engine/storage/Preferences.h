@@ -17,7 +17,8 @@ namespace kolbrix {
 /// The key-value store that outlives a run: `preferences.db` in the data folder, with a second copy beside it that the
 /// same transactions write. An engine service, which holds the folder's lock. Every write is committed before it
 /// returns, so there is nothing to flush; a write that fails changes nothing, is logged, is told to `onWriteFailed`
-/// with its cause, and returns false.
+/// with its cause, and returns false. A write is made once the store's own file holds it: should only the copy's half
+/// fail, the copy is brought up to date by the next write that goes through, or at the next start.
 class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -83,12 +84,17 @@ private:
 
     void Restore(const std::string& copySaved);
     bool Write(const Change& change);
+    bool Commit();
     bool Checked(bool succeeded);
+    /// Logs the failure and tells it, and returns false.
+    bool Failed(int resultCode, const std::string& message);
 
     DataFolderLock lock_;
     std::unique_ptr<Database> database_;
     bool inTransaction_ = false;
     bool transactionFailed_ = false;
+    /// The last commit reached the store and not its copy.
+    bool copyBehind_ = false;
     /// Reported in place of SQLite's own code while writes are refused on purpose.
     int refusal_ = 0;
 };

@@ -1,5 +1,8 @@
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <thread>
 
 #include <sqlite3.h>
 
@@ -7,6 +10,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Preferences.h"
 #include "support/EngineTest.h"
+#include "support/TestDisk.h"
 
 namespace kolbrix {
 namespace {
@@ -19,9 +23,9 @@ protected:
     std::string PathOf(const std::string& name) const { return dataFolder.Path() + "/" + name; }
 
     /// Asks the file as an outside tool would, while the game has it open.
-    std::string Ask(const char* sql) const {
+    std::string Ask(const char* sql, const char* file = "preferences.db") const {
         sqlite3* database = nullptr;
-        sqlite3_open(PathOf("preferences.db").c_str(), &database);
+        sqlite3_open(PathOf(file).c_str(), &database);
         std::string answer;
         const auto keep = [](void* text, int, char** values, char**) {
             *static_cast<std::string*>(text) += std::string(values[0]) + ';';
@@ -103,6 +107,83 @@ TEST_F(StorageTest, AFailedWriteIsReportedOnceWithItsCause) {
     Ask("CREATE TRIGGER trip BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END");
     EXPECT_FALSE(preferences.SetInt("gold", 5));
     EXPECT_THAT(heard, testing::ElementsAre(Other));
+}
+
+// Each file's log commits on its own, the store's first, so that one commit can reach the store and not its copy.
+TEST_F(StorageTest, AWriteTheStoreKeptStandsWhenTheCopysHalfFailsAndTheCopyCatchesUp) {
+    constexpr const char* kGems = "SELECT value FROM preferences WHERE key = 'gems'";
+    constexpr const char* kCopy = "preferences-copy.db";
+    constexpr const char* kSequence = "SELECT sequence FROM stamp";
+    TestDisk::Install();
+    Relaunch();
+    std::vector<Preferences::WriteFailure> heard;
+    const Object owner;
+    Preferences::Get().onWriteFailed.Add(&owner, [&](Preferences::WriteFailure cause) { heard.push_back(cause); });
+    ASSERT_TRUE(Preferences::Get().SetInt("gems", 77));
+
+    TestDisk::FailLog(kCopy, SQLITE_FULL);
+    EXPECT_TRUE(Preferences::Get().SetInt("gems", 157)) << "the store holds it";
+    EXPECT_EQ(Preferences::Get().GetInt("gems"), 157);
+    EXPECT_EQ(Ask(kGems) + Ask(kGems, kCopy), "157;77;");
+    EXPECT_THAT(heard, testing::IsEmpty()) << "nothing was lost";
+
+    TestDisk::FailLog("preferences.db", SQLITE_FULL);
+    EXPECT_FALSE(Preferences::Get().Apply({{"gems", 200}, {"gold", 1}}));
+    EXPECT_THAT(heard, testing::ElementsAre(Preferences::WriteFailure::Full));
+    EXPECT_EQ(Ask(kGems) + Ask(kGems, kCopy), "157;77;");
+
+    // The next write that goes through brings the copy up to date, with the same count as the store.
+    TestDisk::Heal();
+    EXPECT_TRUE(Preferences::Get().SetInt("gold", 5));
+    EXPECT_EQ(Ask("SELECT group_concat(key || value) FROM (SELECT * FROM preferences ORDER BY key)", kCopy),
+              "gems157,gold5;");
+    EXPECT_EQ(Ask(kSequence, kCopy), Ask(kSequence));
+
+    // Or the next start does, when the game ends first.
+    TestDisk::FailLog(kCopy, SQLITE_FULL);
+    EXPECT_TRUE(Preferences::Get().SetInt("gems", 237));
+    TestDisk::Heal();
+    Relaunch();
+    EXPECT_EQ(Preferences::Get().GetInt("gems"), 237);
+    EXPECT_EQ(Ask(kGems, kCopy), "237;");
+    EXPECT_EQ(Ask(kSequence, kCopy), Ask(kSequence));
+}
+
+// A checkpoint syncs the log, and the database file too once it has caught up with the log; a commit syncs neither.
+// A save that waited for those syncs would be the slowest of all.
+TEST_F(StorageTest, TheLogsAreCheckpointedBesideTheSavesAndNeverInOne) {
+    TestDisk::Install();
+    Relaunch();
+    Preferences::Get();  // creating the files syncs them too
+    const std::string kFiles[] = {"preferences.db", "preferences-copy.db"};
+    for (const std::string& file : kFiles) {
+        TestDisk::TakeSyncs(file);
+        TestDisk::TakeSyncs(file + "-wal");
+    }
+    std::map<std::string, int> checkpoints;
+    const auto takeCheckpoints = [&] {
+        for (const std::string& file : kFiles) {
+            if (const int synced = TestDisk::TakeSyncs(file + "-wal").elsewhere) checkpoints[file] += synced;
+        }
+    };
+
+    // Another program reading the store holds its log back, and the copy's is checkpointed all the same.
+    sqlite3* reader = nullptr;
+    sqlite3_open(PathOf("preferences.db").c_str(), &reader);
+    for (int i = 0; i < 400; ++i) {
+        if (i == 200) sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM preferences;", nullptr, nullptr, nullptr);
+        // About a profile's size, and another text each time, so that every page of it is written again.
+        ASSERT_TRUE(Preferences::Get().SetString("profile", std::string(30000, static_cast<char>('a' + i % 26))));
+        for (const std::string& file : kFiles) ASSERT_EQ(TestDisk::TakeSyncs(file).here, 0) << file << ", save " << i;
+        takeCheckpoints();
+    }
+    // Each log holds about 4000 frames by now, and has been checkpointed, or soon will be.
+    for (int wait = 0; wait < 100 && checkpoints.size() < 2; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        takeCheckpoints();
+    }
+    sqlite3_close(reader);
+    EXPECT_THAT(checkpoints, testing::SizeIs(2));
 }
 
 TEST_F(StorageTest, AFolderThatIsTakenUnusableOrDamagedIsRefusedByName) {
