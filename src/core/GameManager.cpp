@@ -102,6 +102,7 @@ void GameManager::ChangeSound() {
 void GameManager::SaveSettings() const {
     PrefsHelper::SetBool(kSoundKey, isSoundOn);
     PrefsHelper::SetBool(kMusicKey, isMusicOn);
+    Localization::Get().RememberIfUnsaved();
 }
 
 void GameManager::UpdateGameStepInfo() const {

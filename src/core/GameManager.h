@@ -26,7 +26,8 @@ public:
     void LoadData();
     /// Stores both switches and applies them to what is playing.
     void ChangeSound();
-    /// Stores both switches; also after a failed write, so that the disk catches up with them.
+    /// Stores both switches, and a chosen language that could not be stored; also after a failed write, so that the
+    /// disk catches up with them.
     void SaveSettings() const;
     void ActiveLanguage();
     /// The code of the language that a first run sets: the one that was set down, else the device's.

@@ -154,12 +154,13 @@ TEST_F(UnsavedProgressJourneyTest, ASettingChangedOnAFullDiskIsSavedWhenThereIsR
     Tap("settingsButton");
     Tap("musicButton");
     EXPECT_EQ(TakeMessage(), Tr("SaveFailedFullText"));
+    Tap("languageButton");
     Preferences::Get().FailWrites(false);
     Wait(SaveKeeper::kRetrySeconds + 1);
 
     LaunchHome();
     Tap("settingsButton");
-    EXPECT_EQ(TextOf("labMusic") + TextOf("labSound"), "OffOn");
+    EXPECT_EQ(TextOf("labMusic") + TextOf("labSound") + TextOf("labLanguage"), "OffOnEspañol");
 }
 
 }  // namespace

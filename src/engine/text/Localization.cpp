@@ -67,7 +67,11 @@ void Localization::SetLanguage(std::string_view code, bool remember) {
     words_.clear();
     Record::ReadAsset(Current().file, words_);
     ++revision_;
-    if (remember) Preferences::Get().SetString(kRememberedLanguage, Current().code);
+    if (remember) isChoiceUnsaved_ = !Preferences::Get().SetString(kRememberedLanguage, Current().code);
+}
+
+void Localization::RememberIfUnsaved() {
+    if (isChoiceUnsaved_) isChoiceUnsaved_ = !Preferences::Get().SetString(kRememberedLanguage, Current().code);
 }
 
 std::string Localization::Translate(std::string_view key) const {

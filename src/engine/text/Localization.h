@@ -39,6 +39,8 @@ public:
     void SetLanguage(std::string_view code, bool remember = true);
     /// Whether a language was chosen and remembered; until then the first of the list stands in.
     static bool IsRemembered();
+    /// Remembers the language chosen last once more, when the write that should have remembered it failed.
+    void RememberIfUnsaved();
     /// Goes up with each change of language, so that a label can tell when to translate itself again.
     int Revision() const { return revision_; }
 
@@ -51,6 +53,8 @@ private:
     std::size_t current_ = 0;
     Words words_;
     int revision_ = 0;
+    /// The player chose a language that the store could not take.
+    bool isChoiceUnsaved_ = false;
 };
 
 /// The translation of a key.
