@@ -2,6 +2,7 @@
 #include "core/avatar/PlayerRender.h"
 #include "core/data/GameInfoManager.h"
 #include "core/data/KolbrixData.h"
+#include "engine/ui/Text.h"
 #include "match/tutorial/TeamItem.h"
 #include "progression/cards/HeadRender.h"
 #include "progression/chests/Celebration.h"
@@ -20,16 +21,67 @@ constexpr float kShowcaseHeight = 936;
 constexpr float kLeft = -212;
 constexpr float kRight = 208;
 constexpr float kCardScale = 0.82F;
-// The card grid reaches up to just under the counters over it, and leaves room above its first row for a legendary
+// The card grid reaches up to just under the heading over it, and leaves room above its first row for a legendary
 // card's crown, which stands out over the top of its card.
 constexpr float kGridTop = 72;
 constexpr float kGridTopRoom = 30;
+constexpr float kGridSide = 8;
+constexpr float kGridBottom = 10;
+
+// The heading over the cards: the club's name on the left, the collection's two counters on the right.
+constexpr float kHeadingY = -44;
+constexpr float kHeadingHeight = 56;
+constexpr float kNameLeft = 30;
+constexpr float kCountersWidth = 510;
+constexpr float kCountersRight = 26;
+constexpr float kHeadingGap = 20;
+/// How far the counters and the grid go down when the name needs a line of its own.
+constexpr float kSecondLine = 64;
+
+/// Lays the album page's heading out for the page's width: the club's name beside the counters where the longest name
+/// of the division fits there, and on a line of its own over them where it does not, so that neither covers the other.
+/// Every club then gets the same layout, and the grid does not jump when the player goes from one to the next.
+class CollectionHeading : public Component {
+public:
+    Handle<Text> name;
+    Handle<Node> counters;
+    Handle<Node> grid;
+    float longestName = 0;
+
+    void Place(Placement& /*placement*/) override {
+        const float width = GetNode().GetRect().Size().x;
+        if (width == laidOutFor_) return;
+        laidOutFor_ = width;
+        const float besideCounters = width - kNameLeft - kCountersWidth - kCountersRight - kHeadingGap;
+        const bool oneLine = longestName <= besideCounters;
+        const float nameWidth = oneLine ? besideCounters : width - 2 * kNameLeft;
+        const float drop = oneLine ? 0 : kSecondLine;
+        at::TopLeft(kNameLeft + nameWidth / 2, kHeadingY, nameWidth, kHeadingHeight).ApplyTo(name->GetNode());
+        at::TopRight(-kCountersRight - kCountersWidth / 2, kHeadingY - drop, kCountersWidth, kHeadingHeight)
+            .ApplyTo(*counters);
+        at::Fill(kGridSide, kGridTop + drop, kGridSide, kGridBottom).ApplyTo(*grid);
+    }
+
+private:
+    float laidOutFor_ = -1;
+};
 
 HeadRender& AddCard(Node& grid, std::string name) {
     const Vec2 size = kit::kCardSize * kCardScale;
     auto& card = kit::Group(grid, "cell", at::Size(size.x, size.y)).Instantiate<HeadRender>(std::move(name));
     card.GetNode().scale = Vec2(kCardScale);
     return card;
+}
+
+/// The width of the longest club name of the division, as `label` shows it at full size. Leaves the label empty.
+float LongestClubName(Text& label) {
+    float longest = 0;
+    for (const TeamInfo* club : GameInfo().kolbrixData->FirstDivision()) {
+        label.SetText(club->Name);
+        longest = std::max(longest, label.PreferredSize().x);
+    }
+    label.SetText("");
+    return longest;
 }
 
 std::size_t LargestSquad() {
@@ -141,16 +193,20 @@ void PanelTeam::BuildClubs(Node& album) {
 
 void PanelTeam::BuildCards(Node& album) {
     Node& page = kit::Picture(album, "page", at::Fill(0, 144, 0, 0), "Well").GetNode();
-    teamNameCollection =
-        kit::Label(page, "teamNameCollection", at::TopLeft(250, -44, 440, 56), kit::Heading(44).Upper().Left());
-    Node& pill = kit::Picture(page, "pill", at::TopRight(-416, -44, 240, 54), "Pill").GetNode();
+    auto& heading = page.Add<CollectionHeading>();
+    teamNameCollection = heading.name = kit::Label(page, "teamNameCollection", {}, kit::Heading(44).Upper().Left());
+    heading.longestName = LongestClubName(*teamNameCollection);
+    Node& counters = kit::Group(page, "counters");
+    Node& pill = kit::Picture(counters, "pill", at::Left(120, 0, 240, 54), "Pill").GetNode();
     const kit::BarParts bar = kit::Bar(pill, "playersAmountCollection", at::Fill(5));
     playersAmountCollection = bar.label;
     collectionFill = bar.fill;
     totalPlayersCollection =
-        kit::Counter(page, "totalPlayersCollection", at::TopRight(-142, -44, 232, 54), "IconCards").label;
+        kit::Counter(counters, "totalPlayersCollection", at::Right(-116, 0, 232, 54), "IconCards").label;
+    heading.counters = counters;
 
-    playerScroll = kit::ScrollGrid(page, "playerScroll", at::Fill(8, kGridTop, 8, 10), {14, 30}, 0, 22);
+    playerScroll = kit::ScrollGrid(page, "playerScroll", {}, {14, 30}, 0, 22);
+    heading.grid = playerScroll->GetNode();
     auto& grid = *playerScroll->content->Get<LayoutGroup>();
     grid.alignment = {0.5F, 1};
     grid.padding.y = kGridTopRoom;
