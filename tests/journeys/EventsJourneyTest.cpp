@@ -231,7 +231,7 @@ TEST_F(EventsJourneyTest, TicketsComeFromAWholeVideoOrFromGems) {
     EXPECT_EQ(TextOf("buyAmount"), "+3");
     Tap("buyButton");
     EXPECT_EQ(Toast(), Tr("Label_NotEnoughGems"));
-    EXPECT_TRUE(IsToastClearOf("panelBuyTickets/panelPunch/content"));
+    EXPECT_TRUE(IsToastClearOfDialog("panelBuyTickets", {"content/videoOffer", "content/gemsOffer"}));
     Look("hill-tickets-too-few");
 
     Tap("videoButton");

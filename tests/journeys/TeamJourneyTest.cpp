@@ -190,6 +190,7 @@ TEST_F(TeamJourney, TheClubsNameAndTheCollectionsCountersNeverCoverEachOther) {
             options.engine.height = height;
             options.engine.notch = 80;
             options.engine.locale = locale;
+            StartAfresh();
             LaunchHome();
             OpenTeam();
             const std::string shape = fmt::format("{}x{} {}", width, height, locale);
