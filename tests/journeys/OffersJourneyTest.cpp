@@ -125,6 +125,8 @@ TEST_F(OffersJourneyTest, AVideoSignsTheStarWithJustTheMissingTokens) {
     EXPECT_FALSE(IsShown("notificationText"));
     ASSERT_TRUE(CollectChest(*game));
     EXPECT_EQ(TextOf("notificationText"), Tr("Offer_Joined", "#", "Suvi Okarel"));
+    Wait(0.5);
+    Shot("offer-star-joined");
     Wait(3);
     EXPECT_TRUE(Card(kSuvi).owned);
     EXPECT_EQ(Card(kSuvi).tokens, UnlockTokens(kSuvi));
