@@ -39,7 +39,7 @@ void PanelBuyTickets::Setup() {
 }
 
 void PanelBuyTickets::OnClickVideo() {
-    if (!Profile().giftsManager->HasVideos()) return ShowToast("Label_WaitTime");
+    if (!Profile().giftsManager->HasVideos()) return ShowToast("Label_WaitTime", *panelPunch);
     WatchRewardedVideo(*this, "TICKET", [this] { OnGetReward(); });
 }
 
