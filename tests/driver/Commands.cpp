@@ -1,4 +1,5 @@
 // The driver's line language.
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -53,7 +54,9 @@ void ListUi(Driver& driver, const std::string& /*rest*/, Json& answer) {
         const Vec2 size = node.rect.Size();
         const Json rect{RoundToInt(node.rect.min.x), RoundToInt(node.rect.min.y), RoundToInt(size.x),
                         RoundToInt(size.y)};
-        nodes.push_back({{"path", node.path}, {"rect", rect}, {"text", node.text}, {"tappable", node.tappable}});
+        Json& entry = nodes.emplace_back(
+            Json{{"path", node.path}, {"rect", rect}, {"text", node.text}, {"tappable", node.tappable}});
+        if (!node.text.empty()) entry["textSize"] = std::round(node.textSize * 10) / 10;
     }
 }
 

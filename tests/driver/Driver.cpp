@@ -54,10 +54,13 @@ std::vector<Driver::UiNode> VisibleNodes(const std::string& names) {
         const Vec2 high = placement.camera->WorldToScreen(bounds.max);
         const Vec2 middle = (low + high) * 0.5F;
         Text* text = placement.node->Get<Text>();
+        const bool hasText = text && text->IsRunning();
+        const float pixelsPerUnit = std::abs(high.y - low.y) / std::max(placement.rect.Size().y, 1e-6F);
         nodes.push_back({
             .path = std::move(path),
             .rect = {Flipped({low.x, high.y}), Flipped({high.x, low.y})},
-            .text = text && text->IsRunning() ? text->ShownText() : "",
+            .text = hasText ? text->ShownText() : "",
+            .textSize = hasText ? text->FittedTypeSize() * pixelsPerUnit : 0,
             .tappable = PointerRouter::Reacts(placement) && Rect{{0, 0}, Screen::Get().Size()}.Contains(middle) &&
                         Stage::HitTest(placements, middle) == &placement,
         });

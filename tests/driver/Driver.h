@@ -19,6 +19,8 @@ public:
         std::string path;
         Rect rect;
         std::string text;
+        /// The height of the text's type as drawn, in pixels; 0 without text.
+        float textSize = 0;
         bool tappable = false;
     };
 

@@ -231,7 +231,7 @@ TEST_F(EventsJourneyTest, TicketsComeFromAWholeVideoOrFromGems) {
     EXPECT_EQ(TextOf("buyAmount"), "+3");
     Tap("buyButton");
     EXPECT_EQ(Toast(), Tr("Label_NotEnoughGems"));
-    EXPECT_TRUE(IsToastClearOf("panelBuyTickets/panelPunch/content"));
+    EXPECT_TRUE(IsToastClearOfDialog("panelBuyTickets", {"content/videoOffer", "content/gemsOffer"}));
     Look("hill-tickets-too-few");
 
     Tap("videoButton");
@@ -249,6 +249,7 @@ TEST_F(EventsJourneyTest, TicketsComeFromAWholeVideoOrFromGems) {
     Tap("ticketsButtonMatches");
     Tap("videoButton");
     EXPECT_EQ(Toast(), Tr("Label_WaitTime"));
+    EXPECT_TRUE(IsToastClearOfDialog("panelBuyTickets", {"content/videoOffer", "content/gemsOffer"}));
     const Vec2 buy = game->FindTappable("buyButton")->rect.Center();
     game->Tap(buy);
     game->Tap(buy);

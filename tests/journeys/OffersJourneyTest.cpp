@@ -120,7 +120,14 @@ TEST_F(OffersJourneyTest, AVideoSignsTheStarWithJustTheMissingTokens) {
     EXPECT_EQ(TextOf("offerCharacter/amountPlayer"), "x1");
 
     Watch(kBuy);
-    CollectChests(1);
+    // The toast about her waits for the club chest that comes with her.
+    EXPECT_TRUE(IsShown("PanelOpenChest/chestName"));
+    EXPECT_FALSE(IsShown("notificationText"));
+    ASSERT_TRUE(CollectChest(*game));
+    EXPECT_EQ(TextOf("notificationText"), Tr("Offer_Joined", "#", "Suvi Okarel"));
+    Wait(0.5);
+    Shot("offer-star-joined");
+    Wait(3);
     EXPECT_TRUE(Card(kSuvi).owned);
     EXPECT_EQ(Card(kSuvi).tokens, UnlockTokens(kSuvi));
     EXPECT_EQ(Wallet(), std::pair(1001, 100));

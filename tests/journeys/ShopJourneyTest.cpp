@@ -144,17 +144,18 @@ TEST_F(ShopJourneyTest, TooFewGemsCostNothingAndLeaveTheDialogOpen) {
     Enter("Chests", 5, UseUpVideoChests);
     const struct {
         std::string page, cards, dialog;
-    } cases[] = {{"Chests", "itemChestList", "BuyChestPanel"},
-                 {"PowerUps", "itemPowerUpList", "BuyPowerUpPanel"},
-                 {"Accessories", "itemAccesoryList", "BuyAccesoryPanel"},
-                 {"Coins", "itemCoinList", "BuyCurrencyPanel"}};
-    for (const auto& [page, cards, dialog] : cases) {
+        std::vector<std::string> controls;
+    } cases[] = {{"Chests", "itemChestList", "BuyChestPanel", {}},
+                 {"PowerUps", "itemPowerUpList", "BuyPowerUpPanel", {"content/stepper"}},
+                 {"Accessories", "itemAccesoryList", "BuyAccesoryPanel", {}},
+                 {"Coins", "itemCoinList", "BuyCurrencyPanel", {}}};
+    for (const auto& [page, cards, dialog, controls] : cases) {
         OpenShop(page);
         Tap(cards + "/buyButton", 1);
         Tap(dialog + "/buyButton");
         Wait(0.5);
         EXPECT_EQ(Toast(), Tr("Label_NotEnoughGems")) << page;
-        EXPECT_TRUE(IsToastClearOf(dialog + "/panelPunch/content")) << page;
+        EXPECT_TRUE(IsToastClearOfDialog(dialog, controls)) << page;
         Shot("shop-too-few-" + page);
         Tap(dialog + "/closeButton");
         Wait(2);

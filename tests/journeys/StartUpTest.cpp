@@ -19,6 +19,7 @@
 #include "services/account/Services.h"
 #include "services/analytics/PersistentDataObject.h"
 #include "services/backend/WebrequestManager.h"
+#include "support/Chests.h"
 #include "support/HomeTest.h"
 #include "support/LoopbackLeague.h"
 
@@ -156,6 +157,8 @@ TEST_F(StartUpOverTlsTest, AGuestSignsOnIsKnownAtTheNextStartAndSignsOut) {
     Wait(0.3);
     Shot("welcome-gift-collected");
     EXPECT_TRUE(IsShown("PanelOpenChest/chestName"));
+    EXPECT_FALSE(IsShown("notificationText")) << "over the chest";
+    ASSERT_TRUE(CollectChest(*game));
     EXPECT_EQ(TextOf("notificationText"), Tr("Offer_Joined", "#", GameInfo().kolbrixData->GetPlayer(kStar)->Name));
     ExpectRequests({"POST .*/fan/user/sso-login"});
     EXPECT_EQ(JsonView::Parse(server.league.fans.SavedGame())["cups"].Int(), 43);

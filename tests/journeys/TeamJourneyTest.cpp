@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/Lists.h"
 #include "core/data/GameInfoManager.h"
 #include "core/data/KolbrixData.h"
@@ -176,6 +178,35 @@ TEST_F(TeamJourney, TheArrowsStopAtTheFirstClubAndWrapAfterTheLast) {
     Tap("teams/teamButton", 1);
     EXPECT_EQ(TextOf("teamName"), clubs[2]->Name);
     EXPECT_EQ(Profile().selectedTeam, "RMA");
+}
+
+TEST_F(TeamJourney, TheClubsNameAndTheCollectionsCountersNeverCoverEachOther) {
+    // From Rio Marena to Bethany Forge: the division's two longest names, and the three that a notch once cut.
+    constexpr int kClubs = 5;
+    const std::pair<int, int> kShapes[] = {{1024, 768}, {1280, 720}, {2520, 1080}};
+    for (const auto& [width, height] : kShapes) {
+        for (const char* locale : {"en-US", "es-ES", "fr-FR", "pt-PT"}) {
+            options.engine.width = width;
+            options.engine.height = height;
+            options.engine.notch = 80;
+            options.engine.locale = locale;
+            StartAfresh();
+            LaunchHome();
+            OpenTeam();
+            const std::string shape = fmt::format("{}x{} {}", width, height, locale);
+            for (int club = 0; club < kClubs; ++club) {
+                const Rect name = game->FindAll("teamNameCollection").front().rect;
+                const Rect page = game->FindAll("album/page").front().rect;
+                EXPECT_TRUE(page.Contains(name.min) && page.Contains(name.max)) << shape;
+                for (const char* counter : {"album/page/pill", "album/page/totalPlayersCollection"}) {
+                    EXPECT_FALSE(name.Overlaps(game->FindAll(counter).front().rect))
+                        << TextOf("teamNameCollection") << " and " << counter << " at " << shape;
+                }
+                Tap("nextTeam");
+                Wait(0.3);
+            }
+        }
+    }
 }
 
 }  // namespace

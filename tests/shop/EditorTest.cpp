@@ -84,7 +84,7 @@ TEST_F(EditorTest, OnlyAValidNameIsKeptHoweverTheDialogIsLeft) {
         Tap("saveButton");
         Wait(0.2);
         EXPECT_TRUE(IsShown("PanelEditName") && IsShown("notificationText")) << refused;
-        EXPECT_TRUE(IsToastClearOf("PanelEditName/panelPunch/content")) << refused;
+        EXPECT_TRUE(IsToastClearOfDialog("PanelEditName", {"content/playerName"})) << refused;
     }
     Wait(0.4);
     Shot("editor-name");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,8 @@ protected:
     /// Starts the game with `options`; one that is running is killed first, and the wall clock goes on from there.
     void Launch();
     void Kill();
+    /// Later launches use a new, empty data folder, as a new install does: the device's language is taken afresh.
+    void StartAfresh() { options.engine.dataFolder = newerFolders_.emplace_back().Path(); }
 
     /// Waits for the node to be tappable, taps it, and fails the test when it never is. `index` picks among several.
     void Tap(const std::string& names, int index = 0);
@@ -41,6 +44,9 @@ protected:
     TemporaryFolder dataFolder;
     LaunchOptions options;
     std::optional<Driver> game;
+
+private:
+    std::deque<TemporaryFolder> newerFolders_;
 };
 
 }  // namespace kolbrix

@@ -23,4 +23,14 @@ bool HomeTest::IsToastClearOf(const std::string& subject) {
     });
 }
 
+bool HomeTest::IsToastClearOfDialog(const std::string& dialog, const std::vector<std::string>& controls) {
+    std::vector<std::string> parts{"titlePlate", "closeButton"};
+    parts.insert(parts.end(), controls.begin(), controls.end());
+    return std::ranges::all_of(parts, [&](const std::string& part) {
+        const bool isClear = IsToastClearOf(dialog + "/panelPunch/" + part);
+        if (!isClear) ADD_FAILURE() << "the toast is on " << part << " of " << dialog;
+        return isClear;
+    });
+}
+
 }  // namespace kolbrix

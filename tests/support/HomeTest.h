@@ -27,6 +27,9 @@ protected:
 
     /// Whether the toast is up over all else of the game's, and hides nothing of the node whose path ends in `subject`.
     bool IsToastClearOf(const std::string& subject);
+    /// The same for all of a dialog's title plate and close button and the `controls` under its frame, such as
+    /// "content/playerName".
+    bool IsToastClearOfDialog(const std::string& dialog, const std::vector<std::string>& controls = {});
 
     /// Set before launching, to let offers and the request for a rating pop up as they do for a player.
     bool withPopUps = false;

@@ -55,6 +55,8 @@ public:
     Vec2 PreferredSize(float width = 0);
     /// The same at the size they were last fitted to.
     Vec2 FittedSize() const { return Extent(fittedSize_); }
+    /// The size of the type, in the node's units, as it was last fitted to the box.
+    float FittedTypeSize() const { return fittedSize_; }
     /// The middle of a caret that stands before a character, or after the last, in the node's space.
     Vec2 PlaceBefore(std::size_t index);
 

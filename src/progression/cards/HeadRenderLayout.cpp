@@ -33,9 +33,10 @@ void HeadRender::Build() {
 }
 
 void HeadRender::BuildPlate(Node& card) {
-    rarityPlate = kit::Picture(card, "rarityPlate", at::Center(0, -82, 200, 44), "RarityPlateCommon");
-    rarityText = kit::Label(rarityPlate->GetNode(), "rarityText", at::Fill(14, 2, 14, 6), kit::Heading(26).Upper());
-    playerName = kit::Label(card, "playerName", at::Center(0, -128, 232, 44), kit::Strong(31));
+    // The plate and the name as large as the card lets them be: a card is often shown at well under its full size.
+    rarityPlate = kit::Picture(card, "rarityPlate", at::Center(0, -82, 232, 46), "RarityPlateCommon");
+    rarityText = kit::Label(rarityPlate->GetNode(), "rarityText", at::Fill(14, 2, 14, 6), kit::Heading(30).Upper());
+    playerName = kit::Label(card, "playerName", at::Center(0, -128, 248, 44), kit::Strong(32));
 
     const Box row = at::Center(0, -174, 220, 42);
     Node& average = kit::Picture(card, "average", row, "BarBack").GetNode();

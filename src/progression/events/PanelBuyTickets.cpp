@@ -39,7 +39,7 @@ void PanelBuyTickets::Setup() {
 }
 
 void PanelBuyTickets::OnClickVideo() {
-    if (!Profile().giftsManager->HasVideos()) return ShowToast("Label_WaitTime");
+    if (!Profile().giftsManager->HasVideos()) return ShowToast("Label_WaitTime", *panelPunch);
     WatchRewardedVideo(*this, "TICKET", [this] { OnGetReward(); });
 }
 
@@ -51,7 +51,7 @@ void PanelBuyTickets::OnGetReward() {
 void PanelBuyTickets::OnClickBuy() {
     bool paid = false;
     SaveTogether([&] {
-        paid = SpendGems(costGems, content.Get());
+        paid = SpendGems(costGems, panelPunch.Get());
         if (paid) Profile().eventManager->UseTicket(diffTickets);
     });
     if (!paid) return;

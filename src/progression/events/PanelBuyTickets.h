@@ -28,8 +28,6 @@ private:
     Handle<Text> refillCaption;
     Handle<PushButton> buyButton;
     Handle<Text> buyCost;
-    /// The two offers, which a refusal keeps clear of.
-    Handle<Node> content;
 
     int diffTickets = 0;
     int costGems = 0;

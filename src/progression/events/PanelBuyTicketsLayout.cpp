@@ -25,7 +25,6 @@ Offer AddOffer(Node& card, std::string amountName, std::initializer_list<float> 
 
 void PanelBuyTickets::Build() {
     const kit::DialogParts dialog = kit::Popup(*this, {1120, 780}, "Event_BuyTickets", kit::Footer::Without);
-    content = dialog.content;
     // Over all of the events screen, its own cross included, so that the shade takes every tap around the dialog.
     GetNode().sortingOrder = layer::kUnderTopBars;
     kit::Solid(GetNode(), "topCover", at::TopBand(-kit::kTopBarHeight / 2, kit::kTopBarHeight), palette::kWell);

@@ -42,10 +42,11 @@ void CardStatsView::BuildList() {
         StatWidgets& widgets = At(widgets_, stat);
         Node& row = kit::Group(*panelStats, "row", at::TopBand(-46 - kRowPitch * static_cast<float>(stat), 72, 8));
         kit::Picture(row, "icon", at::Left(34, 0, 68, 68), "Icon" + name);
-        kit::Caption(row, "name", at::TopLeft(178, -18, 196, 36), kit::Strong(27).Upper().Left(), "Stat_" + name);
+        // The name may reach under the value's box, whose figures keep to its right: "REMATE BAIXO".
+        kit::Caption(row, "name", at::TopLeft(191, -18, 222, 36), kit::Strong(27).Upper().Left(), "Stat_" + name);
         widgets.inList.value = kit::Label(row, node, at::TopRight(-86, -18, 64, 40), kit::Strong(32).Right());
         widgets.inList.gain = kit::Label(row, node + "Upgrade", at::TopRight(-24, -18, 52, 36),
-                                         kit::Strong(26).Left().In(palette::kGreen));
+                                         kit::Strong(28).Left().In(palette::kGreen));
         const kit::BarParts bar = kit::Bar(row, "bar", at::Fill(76, 38, 0, 2), palette::kGreen);
         widgets.upgradeBar = bar.fill;
         widgets.bar = kit::Picture(bar.fill.GetNode(), "base", at::Fill(), "BarFill", palette::kBlue);
@@ -76,7 +77,7 @@ void CardStatsView::BuildRadar() {
         Readout& readout = widgets_.at(ToIndex(stat)).onRadar;
         Node& numbers = kit::Row(icon, "numbers", at::Center(0, y, 104, 40), 0).GetNode();
         readout.value = kit::Label(numbers, node + "2", at::Size(56, 40), kit::Heading(34));
-        readout.gain = kit::Label(numbers, node + "Upgrade2", at::Size(44, 36), kit::Heading(26).In(palette::kGreen));
+        readout.gain = kit::Label(numbers, node + "Upgrade2", at::Size(44, 36), kit::Heading(28).In(palette::kGreen));
     }
 }
 

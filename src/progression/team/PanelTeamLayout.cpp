@@ -2,6 +2,7 @@
 #include "core/avatar/PlayerRender.h"
 #include "core/data/GameInfoManager.h"
 #include "core/data/KolbrixData.h"
+#include "engine/ui/Text.h"
 #include "match/tutorial/TeamItem.h"
 #include "progression/cards/HeadRender.h"
 #include "progression/chests/Celebration.h"
@@ -19,17 +20,98 @@ constexpr float kShowcaseHeight = 936;
 // The middles of the showcase's two columns: the footballer, and the stats.
 constexpr float kLeft = -212;
 constexpr float kRight = 208;
+/// The cards' least scale, and their most, which a tall page leaves room for.
 constexpr float kCardScale = 0.82F;
-// The card grid reaches up to just under the counters over it, and leaves room above its first row for a legendary
+constexpr float kLargestCardScale = 1;
+/// The cards grow while this many whole rows stay in view.
+constexpr float kRowsInView = 2;
+constexpr Vec2 kCardGap{14, 30};
+constexpr float kGridPadding = 22;
+// The card grid reaches up to just under the heading over it, and leaves room above its first row for a legendary
 // card's crown, which stands out over the top of its card.
 constexpr float kGridTop = 72;
 constexpr float kGridTopRoom = 30;
+constexpr float kGridSide = 8;
+constexpr float kGridBottom = 10;
+
+// The heading over the cards: the club's name on the left, the collection's two counters on the right.
+constexpr float kHeadingY = -44;
+constexpr float kHeadingHeight = 56;
+constexpr float kNameLeft = 30;
+constexpr float kCountersWidth = 510;
+constexpr float kCountersRight = 26;
+constexpr float kHeadingGap = 20;
+/// How far the counters and the grid go down when the name needs a line of its own.
+constexpr float kSecondLine = 64;
+
+/// Lays the album page out for its size. The club's name goes beside the counters where the longest name of the
+/// division fits there, and on a line of its own over them where it does not, so that neither covers the other; every
+/// club then gets the same layout, and the grid does not jump from one to the next. The cards grow where the page is
+/// tall, as on a tablet, so that their words stay big enough to read.
+class CollectionPage : public Component {
+public:
+    Handle<Text> name;
+    Handle<Node> counters;
+    Handle<Node> grid;
+    /// The cards, each in a cell of the grid.
+    std::vector<Handle<Node>> cards;
+    float longestName = 0;
+
+    void Place(Placement& /*placement*/) override {
+        const Vec2 size = GetNode().GetRect().Size();
+        if (size == laidOutFor_) return;
+        laidOutFor_ = size;
+        const float drop = PlaceHeading(size.x);
+        at::Fill(kGridSide, kGridTop + drop, kGridSide, kGridBottom).ApplyTo(*grid);
+        SizeCards(size - Vec2(2 * kGridSide, kGridTop + drop + kGridBottom));
+    }
+
+private:
+    /// How far it takes the grid down.
+    float PlaceHeading(float width) {
+        const float besideCounters = width - kNameLeft - kCountersWidth - kCountersRight - kHeadingGap;
+        const bool oneLine = longestName <= besideCounters;
+        const float nameWidth = oneLine ? besideCounters : width - 2 * kNameLeft;
+        const float drop = oneLine ? 0 : kSecondLine;
+        at::TopLeft(kNameLeft + nameWidth / 2, kHeadingY, nameWidth, kHeadingHeight).ApplyTo(name->GetNode());
+        at::TopRight(-kCountersRight - kCountersWidth / 2, kHeadingY - drop, kCountersWidth, kHeadingHeight)
+            .ApplyTo(*counters);
+        return drop;
+    }
+
+    void SizeCards(Vec2 gridSize) {
+        const Vec2 card = kit::kCardSize;
+        const float byHeight = (gridSize.y - kGridTopRoom) / (kRowsInView * (card.y + kCardGap.y));
+        const float wanted = std::clamp(byHeight, kCardScale, kLargestCardScale);
+        const float width = gridSize.x - 2 * kGridPadding;
+        const float columns = std::max(1.0F, std::floor((width + kCardGap.x) / (card.x * wanted + kCardGap.x)));
+        const float byWidth = (width - (columns - 1) * kCardGap.x) / columns / card.x;
+        const float scale = std::min(wanted, byWidth);
+        for (const Handle<Node>& node : cards) {
+            node->scale = Vec2(scale);
+            node->Parent()->size = card * scale;
+        }
+    }
+
+    Vec2 laidOutFor_{-1, -1};
+};
 
 HeadRender& AddCard(Node& grid, std::string name) {
     const Vec2 size = kit::kCardSize * kCardScale;
     auto& card = kit::Group(grid, "cell", at::Size(size.x, size.y)).Instantiate<HeadRender>(std::move(name));
     card.GetNode().scale = Vec2(kCardScale);
     return card;
+}
+
+/// The width of the longest club name of the division, as `label` shows it at full size. Leaves the label empty.
+float LongestClubName(Text& label) {
+    float longest = 0;
+    for (const TeamInfo* club : GameInfo().kolbrixData->FirstDivision()) {
+        label.SetText(club->Name);
+        longest = std::max(longest, label.PreferredSize().x);
+    }
+    label.SetText("");
+    return longest;
 }
 
 std::size_t LargestSquad() {
@@ -86,7 +168,7 @@ void PanelTeam::BuildNamePlate(Node& showcase) {
     teamName = kit::Label(plate, "teamName", at::Center(0, -24, 540, 36), kit::Strong(28).In(palette::kCyan));
     Node& shield = kit::Picture(plate, "levelShield", at::Right(-28, 0, 136, 146), "LevelShieldGold").GetNode();
     selectedPlayerLevel =
-        kit::Label(shield, "selectedPlayerLevel", at::Center(0, 2, 94, 80), kit::Heading(30).Upper().Wrapped());
+        kit::Label(shield, "selectedPlayerLevel", at::Center(0, 2, 112, 80), kit::Heading(30).Upper().Wrapped());
     levelVFX = celebration::Burst(shield, "levelVFX", 150);
     levelVFX->color = palette::kGold;
     kit::PopInWhenShown(plate);
@@ -141,22 +223,30 @@ void PanelTeam::BuildClubs(Node& album) {
 
 void PanelTeam::BuildCards(Node& album) {
     Node& page = kit::Picture(album, "page", at::Fill(0, 144, 0, 0), "Well").GetNode();
-    teamNameCollection =
-        kit::Label(page, "teamNameCollection", at::TopLeft(250, -44, 440, 56), kit::Heading(44).Upper().Left());
-    Node& pill = kit::Picture(page, "pill", at::TopRight(-416, -44, 240, 54), "Pill").GetNode();
+    auto& layout = page.Add<CollectionPage>();
+    teamNameCollection = layout.name = kit::Label(page, "teamNameCollection", {}, kit::Heading(44).Upper().Left());
+    layout.longestName = LongestClubName(*teamNameCollection);
+    Node& counters = kit::Group(page, "counters");
+    Node& pill = kit::Picture(counters, "pill", at::Left(120, 0, 240, 54), "Pill").GetNode();
     const kit::BarParts bar = kit::Bar(pill, "playersAmountCollection", at::Fill(5));
     playersAmountCollection = bar.label;
     collectionFill = bar.fill;
     totalPlayersCollection =
-        kit::Counter(page, "totalPlayersCollection", at::TopRight(-142, -44, 232, 54), "IconCards").label;
+        kit::Counter(counters, "totalPlayersCollection", at::Right(-116, 0, 232, 54), "IconCards").label;
+    layout.counters = counters;
 
-    playerScroll = kit::ScrollGrid(page, "playerScroll", at::Fill(8, kGridTop, 8, 10), {14, 30}, 0, 22);
+    playerScroll = kit::ScrollGrid(page, "playerScroll", {}, kCardGap, 0, kGridPadding);
+    layout.grid = playerScroll->GetNode();
     auto& grid = *playerScroll->content->Get<LayoutGroup>();
     grid.alignment = {0.5F, 1};
     grid.padding.y = kGridTopRoom;
     customPlayer = AddCard(*playerScroll->content, "customPlayer");
+    layout.cards.emplace_back(customPlayer->GetNode());
     const std::size_t slots = LargestSquad();
-    while (players.size() < slots) players.emplace_back(AddCard(*playerScroll->content, "players"));
+    while (players.size() < slots) {
+        players.emplace_back(AddCard(*playerScroll->content, "players"));
+        layout.cards.emplace_back(players.back()->GetNode());
+    }
 }
 
 void PanelTeam::BuildUpgradePopUp() {

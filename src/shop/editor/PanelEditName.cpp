@@ -51,7 +51,7 @@ void PanelEditName::OnUpdate() {
 void PanelEditName::ChangeName() {
     // A keyboard may send an accent as a mark of its own after the letter.
     const std::string name = unicode::Compose(playerName->GetText());
-    if (!IsValid(name)) return ShowToast("Label_ValidName", *content);
+    if (!IsValid(name)) return ShowToast("Label_ValidName", *panelPunch);
     Profile().customPlayer.Name = name;
     PanelCustomPlayer::instance->SavePlayer();
     Hide(/*obligue=*/true, 0);

@@ -18,8 +18,6 @@ public:
     Handle<PushButton> closeButton;
     Handle<InputField> playerName;
     Handle<PushButton> saveButton;
-    /// The paper with the field, which a refusal keeps clear of.
-    Handle<Node> content;
 
 protected:
     void OnEnable() override;

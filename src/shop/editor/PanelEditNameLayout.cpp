@@ -8,7 +8,6 @@ void PanelEditName::Build() {
     constexpr std::size_t kLongestName = 12;
     const kit::DialogParts dialog = kit::Popup(*this, {1000, 560}, "Label_EditName");
     typeHide = TypeTransitions::Fade;
-    content = dialog.content;
     closeButton = kit::CloseButton(dialog).OnClick(this, [this] { Hide(); });
     playerName = kit::TextField(dialog.content, "playerName", at::Center(0, 44, 720, 116));
     playerName->characterLimit = kLongestName;

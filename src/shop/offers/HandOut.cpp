@@ -204,7 +204,9 @@ void HandOut::OpenChest(const OfferGoods& goods, const OfferGoods::Line& line) {
 }
 
 Routine HandOut::WelcomeFootballerRoutine(int idCard) {
-    while (IsTheWelcomeGiftUp()) co_await NextFrame();
+    // A chest of the same goods opens next, and the toast would lie across it as it drops in: it waits until the last
+    // chest is collected.
+    while (IsTheWelcomeGiftUp() || IsAChestOpen() || IsBusy()) co_await NextFrame();
     WelcomeFootballer(idCard);
 }
 

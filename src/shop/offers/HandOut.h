@@ -74,7 +74,8 @@ private:
     Routine GiveProductsRoutine();
     void OpenChest(const OfferGoods& goods, const OfferGoods::Line& line);
     void FinishLine(const OfferGoods& goods, const OfferGoods::Line& line);
-    /// The toast for a footballer who joins, once nothing that says the same is in the way.
+    /// The toast for a footballer who joins, once nothing that says the same is in the way, and once the goods are all
+    /// handed out, their chests too.
     Routine WelcomeFootballerRoutine(int idCard);
     void CanNextReward() { nextReward = true; }
     bool CanContinue() const { return nextReward; }

@@ -12,15 +12,15 @@
 
 namespace kolbrix {
 
-void Refuse(std::string_view key, const Node* goods) {
+void Refuse(std::string_view key, const Node* dialog) {
     PlaySfx(&SoundBank::failPurchase);
-    if (goods) return ShowToast(key, *goods);
+    if (dialog) return ShowToast(key, *dialog);
     ShowToast(key);
 }
 
-bool SpendGems(int cost, const Node* goods) {
+bool SpendGems(int cost, const Node* dialog) {
     if (Profile().gems() < cost) {
-        Refuse("Label_NotEnoughGems", goods);
+        Refuse("Label_NotEnoughGems", dialog);
         return false;
     }
     PlaySfx(&SoundBank::purchaseSound);
@@ -37,7 +37,6 @@ void DimUnlessAffordable(PushButton& button, int cost) {
 kit::DialogParts GemsDialog::BuildFrame(Vec2 size, std::string section) {
     section_ = std::move(section);
     const kit::DialogParts dialog = kit::Popup(*this, size, {});
-    content_ = dialog.content;
     kit::CloseButton(dialog).OnClick(this, [this] { Hide(); });
     buyButton =
         kit::Button(dialog.footer, "buyButton", at::Size(420, kit::kDialogButton.y), ButtonLook::Ok, {}, "IconGem");
@@ -58,7 +57,7 @@ bool GemsDialog::Buy(int cost, const Action& grant) {
     if (!isOpen_) return false;
     bool paid = false;
     SaveTogether([&] {
-        paid = cost == 0 || SpendGems(cost, content_.Get());
+        paid = cost == 0 || SpendGems(cost, panelPunch.Get());
         if (paid) grant();
     });
     return paid;

@@ -12,10 +12,12 @@ struct DialogParts;
 }
 
 /// Takes the gems with the purchase sound, and tells the quests; it does not save. When they do not suffice it plays
-/// the failure sound, says so in a toast clear of `goods` (the middle of the screen without) and answers false.
-bool SpendGems(int cost, const Node* goods = nullptr);
-/// The failure sound, and the translation of a key in a toast clear of `goods`, or in the middle of the screen.
-void Refuse(std::string_view key, const Node* goods = nullptr);
+/// the failure sound, says so in a toast clear of the frame of `dialog` (the middle of the screen without) and answers
+/// false.
+bool SpendGems(int cost, const Node* dialog = nullptr);
+/// The failure sound, and the translation of a key in a toast clear of the frame of `dialog`, or in the middle of the
+/// screen.
+void Refuse(std::string_view key, const Node* dialog = nullptr);
 /// Half fades a button that the gems do not suffice for. It still reacts.
 void DimUnlessAffordable(PushButton& button, int cost);
 
@@ -45,8 +47,6 @@ protected:
 private:
     void CloseIfWithdrawn();
 
-    /// The goods and their price, which a refusal keeps clear of.
-    Handle<Node> content_;
     std::string section_;
     bool isOpen_ = false;
 };

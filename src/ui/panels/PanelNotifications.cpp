@@ -18,6 +18,18 @@ constexpr float kGap = 0.15F;
 /// The advert strip along the bottom, in toast heights.
 constexpr float kBottomMargin = 0.6F;
 
+/// The node's rectangle, grown by those of its shown children that stand out of it.
+Rect WithOutgrowths(const Node& node) {
+    Rect bounds = node.WorldRect();
+    for (const Node* child : node.Children()) {
+        if (!child->IsActiveInHierarchy()) continue;
+        const Rect rect = child->WorldRect();
+        bounds.min = glm::min(bounds.min, rect.min);
+        bounds.max = glm::max(bounds.max, rect.max);
+    }
+    return bounds;
+}
+
 }  // namespace
 
 void PanelNotifications::ShowNotification(std::string_view text, float newYPos, float timeInScreen) {
@@ -30,7 +42,7 @@ void PanelNotifications::ShowNotification(std::string_view text, float newYPos, 
 void PanelNotifications::ShowNotificationClearOf(std::string_view text, const Node& subject, float timeInScreen) {
     Present(text, timeInScreen);
     Node& toast = notification->GetNode();
-    const Rect around = subject.WorldRect();
+    const Rect around = WithOutgrowths(subject);
     const float toWorld = toast.WorldRect().Size().y / toast.GetRect().Size().y;
     // No wider than what it speaks of, so that it reads as that one's.
     toast.size.x = std::min(toast.size.x, around.Size().x / toWorld);
@@ -41,7 +53,7 @@ void PanelNotifications::ShowNotificationClearOf(std::string_view text, const No
     const float below = around.min.y - height * (kGap + 0.5F);
     const bool fitsAbove = above + height * (0.5F + kGap) <= screen.max.y;
     const bool fitsBelow = below - height * (0.5F + kBottomMargin) >= screen.min.y;
-    // Above is nearer the title, which a toast may cover; still, one that cannot be seen helps no one.
+    // Where neither fits, it keeps to the top of the screen: one that cannot be seen helps no one.
     const float y = fitsAbove || !fitsBelow ? std::min(above, screen.max.y - height * (0.5F + kGap)) : below;
     toast.SetWorldPosition({around.Center().x, y});
     // It stands still beside what it speaks of, and goes when a rising one would.

@@ -15,8 +15,9 @@ public:
     void Build();
     /// `newYPos` is a world height; `timeInScreen` the seconds at full opacity.
     void ShowNotification(std::string_view text, float newYPos = 0, float timeInScreen = 1);
-    /// For a toast that speaks of something on the screen: it stands still just above `subject`, or below it when
-    /// there is no room above, and is no wider. `subject` is read at once, not kept.
+    /// For a toast that speaks of something on the screen, such as a dialog's frame: it stands still just above
+    /// `subject` and whatever stands out of its edges (a title plate, a close button), or below them when there is no
+    /// room above, and is no wider. `subject` is read at once, not kept.
     void ShowNotificationClearOf(std::string_view text, const Node& subject, float timeInScreen = 1);
 
     Handle<Text> notificationText;

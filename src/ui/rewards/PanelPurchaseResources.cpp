@@ -20,7 +20,7 @@ void PanelPurchaseResources::Setup(int amount, int cost, Action action) {
 
 void PanelPurchaseResources::BuyResources() {
     PlayerManager& profile = Profile();
-    if (profile.gems() < costGems) return ShowToast("Label_NotEnoughGems", *content);
+    if (profile.gems() < costGems) return ShowToast("Label_NotEnoughGems", *panelPunch);
     profile.SetGems(profile.gems() - costGems);
     EventsManager::CastSpendGems(costGems);
     profile.SetGold(profile.gold() + reward);

@@ -18,8 +18,6 @@ public:
     Handle<PushButton> buyButton;
     Handle<Text> currencyText;
     Handle<Text> costText;
-    /// The gold on offer, which a refusal keeps clear of.
-    Handle<Node> content;
     int reward = 0;
     int costGems = 0;
     Action RewardAction;

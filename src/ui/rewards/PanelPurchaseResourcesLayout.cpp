@@ -5,7 +5,6 @@ namespace kolbrix {
 
 void PanelPurchaseResources::Build() {
     const kit::DialogParts dialog = kit::Popup(*this, {820, 700}, "Reward_BuyGold");
-    content = dialog.content;
     kit::CloseButton(dialog).OnClick(this, [this] { Hide(); });
     kit::Rays(dialog.content, "rays", at::Center(0, 30, 440, 440), palette::kOrange.WithAlpha(0.4F));
     kit::Picture(dialog.content, "gold", at::Center(0, 40, 300, 300), "Shop_CoinPack3");

@@ -1,0 +1,134 @@
+#include <fmt/format.h>
+
+#include "progression/chests/PanelOpenChest.h"
+#include "progression/events/EventManager.h"
+#include "support/Chests.h"
+#include "support/ShopTest.h"
+#include "ui/menu/MenuDirector.h"
+#include "ui/menu/PanelMenu.h"
+
+namespace kolbrix {
+namespace {
+
+/// On a small tablet, where the interface is drawn smallest, every word stays big enough to read.
+class SmallestTextTest : public ShopTest {
+protected:
+    static constexpr float kSmallestText = 14;
+
+    SmallestTextTest() {
+        options.engine.width = 1024;
+        options.engine.height = 768;
+        options.engine.notch = 80;
+    }
+
+    /// Every text shown under the node called `screen`.
+    void ExpectReadable(const std::string& screen) {
+        bool isThere = false;
+        for (const Driver::UiNode& node : game->Ui()) {
+            if (node.path.find('/' + screen + '/') == std::string::npos) continue;
+            isThere = true;
+            if (node.text.empty() || node.textSize >= kSmallestText) continue;
+            ADD_FAILURE() << fmt::format("\"{}\" is {:.1f} px tall in {}, at {}", node.text, node.textSize,
+                                         options.engine.locale, node.path);
+        }
+        EXPECT_TRUE(isThere) << screen << " is not shown";
+        Shot(fmt::format("readable-{}-{}-{}", screen, options.engine.locale, shots_++));
+    }
+
+    void ForEachLanguage(const std::function<void()>& visit) {
+        for (const char* locale : {"en-US", "es-ES", "fr-FR", "pt-PT"}) {
+            options.engine.locale = locale;
+            StartAfresh();
+            visit();
+        }
+    }
+
+private:
+    int shots_ = 0;
+};
+
+TEST_F(SmallestTextTest, OnTheTeamScreen) {
+    ForEachLanguage([this] {
+        LaunchHome();
+        Tap("teamButton");
+        Wait(1.5);
+        ExpectReadable("PanelTeam");
+        Tap("infoButton");
+        Wait(0.5);
+        ExpectReadable("PanelTeam");
+    });
+}
+
+TEST_F(SmallestTextTest, OnEveryOffer) {
+    ForEachLanguage([this] {
+        LaunchHome([] { Profile().GenerateTeamOffer(/*withSave=*/false); });
+        Tap("offersButton");
+        Wait(2);
+        for (const std::string kind : {"Express", "Welcome", "Character", "Legendary", "Team"}) {
+            if (!CanTap("offer" + kind + "Button")) continue;
+            Tap("offer" + kind + "Button");
+            Wait(1.5);
+            ExpectReadable("PanelOffers");
+        }
+    });
+}
+
+TEST_F(SmallestTextTest, InAChestAsItOpens) {
+    ForEachLanguage([this] {
+        LaunchHome();
+        PanelOpenChest::instance->ShowChest(Structs::ChestType::Legendary, "", {});
+        Wait(1.2);
+        constexpr int kMostTaps = 60;
+        for (int taps = 0; taps < kMostTaps && !CanTap("PanelOpenChest/getRewardsButton"); ++taps) {
+            ExpectReadable("PanelOpenChest");
+            Tap(CanTap("PanelOpenChest/noThanksButton") ? "PanelOpenChest/noThanksButton" : "PanelOpenChest");
+            Wait(0.4);
+        }
+        Wait(1);
+        ExpectReadable("PanelOpenChest");
+    });
+}
+
+TEST_F(SmallestTextTest, InTheDialogs) {
+    ForEachLanguage([this] {
+        LaunchHome([] { Profile().SetGems(0); });
+        MenuDirector::instance->panelMenu->OpenCustomPlayerPanel();
+        Wait(0.5);
+        Tap("editNameButton");
+        Wait(0.5);
+        ExpectReadable("PanelEditName");
+
+        LaunchHome([] {
+            Profile().eventManager->tickets = 0;
+            Profile().eventManager->selectedRival = 0;
+        });
+        Tap("eventsButton");
+        Tap("playIntroButton");
+        Tap("playButton");
+        Wait(0.8);
+        ExpectReadable("panelBuyTickets");
+
+        const std::tuple<const char*, const char*, const char*> kShop[] = {
+            {"Chests", "itemChestList", "BuyChestPanel"},
+            {"PowerUps", "itemPowerUpList", "BuyPowerUpPanel"},
+            {"Accessories", "itemAccesoryList", "BuyAccesoryPanel"},
+            {"Coins", "itemCoinList", "BuyCurrencyPanel"}};
+        LaunchHome([] {
+            // So that the chests' cards sell for gems rather than for a video.
+            PlayerManager& profile = Profile();
+            profile.nextPowerUpChest = profile.nextPlayersChest = DateTime::Now().NextMidnight();
+            profile.nextLegendaryChest = profile.nextTeamChest = DateTime::Now().NextMidnight();
+        });
+        for (const auto& [page, cards, dialog] : kShop) {
+            OpenShop(page);
+            Tap(std::string(cards) + "/buyButton", 1);
+            Wait(0.8);
+            ExpectReadable(dialog);
+            Tap(std::string(dialog) + "/closeButton");
+            Wait(1);
+        }
+    });
+}
+
+}  // namespace
+}  // namespace kolbrix
