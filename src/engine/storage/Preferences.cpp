@@ -256,7 +256,7 @@ Preferences::Preferences(const std::string& dataFolder) : lock_(dataFolder) {
     database_ = std::make_unique<Database>(dataFolder);
     if (repair.restoreFrom) Restore(*repair.restoreFrom);
     if (repair.refreshCopy && !Transaction([&] { return database_->Execute(CopyAll("main", kCopy)); })) {
-        throw FatalError("cannot write the copy of " + database_->path);
+        FailStart("cannot write the copy of " + database_->path);
     }
     // Failing to note it only costs the message, and the store itself is sound.
     if (repair.keptFrom) Apply({{kRestoredKey, *repair.keptFrom}});
@@ -266,7 +266,14 @@ void Preferences::Restore(const std::string& copySaved) {
     const bool restored = Transaction([&] {
         return database_->Execute(CopyAll(kCopy, "main")) && Write({kRestoredKey, copySaved});
     });
-    if (!restored) throw FatalError("cannot rebuild " + database_->path + " from its copy");
+    if (!restored) FailStart("cannot rebuild " + database_->path + " from its copy");
+}
+
+// Most often the disk is full, and the save is then as it was: telling it as damage would send the player looking for
+// a backup.
+void Preferences::FailStart(const std::string& what) const {
+    const std::string& path = database_->path;
+    throw FatalError(StartCauseOf(lastFailure_, FolderOf(path)), path, what + ": " + sqlite3_errstr(lastFailure_));
 }
 
 Preferences::~Preferences() = default;
@@ -418,6 +425,7 @@ bool Preferences::Checked(bool succeeded) {
 bool Preferences::Failed(int resultCode, const std::string& message) {
     const bool refused = refusal_ != SQLITE_OK;
     const int code = refused ? refusal_ : resultCode;
+    lastFailure_ = code;
     Log("cannot write the preferences: " + (refused ? std::string(sqlite3_errstr(code)) : message), LogLevel::Error);
     transactionFailed_ = true;
     onWriteFailed.Cast(FailureOf(code));

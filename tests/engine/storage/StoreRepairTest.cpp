@@ -376,6 +376,30 @@ TEST_F(StoreRepairTest, AStartKilledWhileItMadeAFileLeavesNothingThatLooksDamage
     EXPECT_EQ(Stamp(PathOf(kStoreCopyFile)), Stamp(PathOf(kStoreFile))) << "the copy is made afresh";
 }
 
+// What the start writes to set the two files right can fail as any save can, and is told by its cause. A full disk
+// fails the store's half of each commit, as it comes first.
+TEST_F(StoreRepairTest, ARepairThatCannotBeWrittenIsToldByItsCause) {
+    const struct {
+        const char* repair;
+        std::function<void()> damage;
+    } kRepairs[] = {
+        {"the copy written afresh", [&] { fs::remove(PathOf(kStoreCopyFile)); }},
+        {"the store rebuilt from it", [&] { fs::resize_file(PathOf(kStoreFile), 0); }},
+    };
+    TestDisk::Install();
+    for (const auto& [repair, damage] : kRepairs) {
+        Relaunch();
+        SaveProgressAndClose();
+        damage();
+        TestDisk::FailLog(kStoreFile, SQLITE_FULL);
+        Relaunch();
+        EXPECT_EQ(CauseOfStart(), FatalCause::DiskFull) << repair;
+        TestDisk::Heal();
+        Relaunch();
+        ExpectProgress();
+    }
+}
+
 TEST_F(StoreRepairTest, AStoreThatAnotherProgramHoldsIsToldAsInUseAndLeftAlone) {
     SaveProgressAndClose();
     sqlite3* other = nullptr;
