@@ -1,5 +1,6 @@
 #include "support/TestDisk.h"
 
+#include <csignal>
 #include <map>
 #include <mutex>
 #include <string_view>
@@ -17,6 +18,7 @@ struct State {
     std::mutex mutex;
     std::string failingLog;  // empty while nothing fails
     int resultCode = SQLITE_OK;
+    std::string killedAt;  // empty while nothing kills
     std::thread::id installer;
     /// By the file's name without its folder.
     std::map<std::string, TestDisk::Syncs, std::less<>> syncs;
@@ -35,7 +37,14 @@ bool IsCalled(const char* path, std::string_view name) {
 struct File {
     sqlite3_file base;
     const char* path;  // SQLite keeps it valid until the file is closed; none for a temporary file
+    bool isDatabase;   // rather than a journal, a log or its index
 };
+
+bool IsKilledAt(const File& file, std::string_view prefix) {
+    if (prefix.empty() || !file.isDatabase || !file.path) return false;
+    const std::string_view path(file.path);
+    return path.substr(path.rfind('/') + 1).starts_with(prefix);
+}
 
 sqlite3_file* Real(sqlite3_file* file) {
     return reinterpret_cast<sqlite3_file*>(reinterpret_cast<File*>(file) + 1);
@@ -56,6 +65,7 @@ int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset
     {
         State& state = TheState();
         const std::lock_guard lock(state.mutex);
+        if (IsKilledAt(*reinterpret_cast<File*>(file), state.killedAt)) std::raise(SIGKILL);
         const std::string& log = state.failingLog;
         if (!log.empty() && IsCalled(reinterpret_cast<File*>(file)->path, log)) return state.resultCode;
     }
@@ -143,6 +153,7 @@ int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out
     const int status = RealVfs().xOpen(&RealVfs(), name, Real(file), flags, outFlags);
     if (status != SQLITE_OK || Real(file)->pMethods == nullptr) return status;
     ours->path = name;
+    ours->isDatabase = (flags & SQLITE_OPEN_MAIN_DB) != 0;
     ours->base.pMethods = &kMethods;
     return SQLITE_OK;
 }
@@ -173,6 +184,11 @@ void TestDisk::FailLog(const std::string& databaseFile, int resultCode) {
 void TestDisk::Heal() {
     const std::lock_guard lock(TheState().mutex);
     TheState().failingLog.clear();
+}
+
+void TestDisk::KillAtFirstWrite(const std::string& namePrefix) {
+    const std::lock_guard lock(TheState().mutex);
+    TheState().killedAt = namePrefix;
 }
 
 TestDisk::Syncs TestDisk::TakeSyncs(const std::string& fileName) {

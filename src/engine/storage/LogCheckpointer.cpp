@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+#include "engine/storage/StoreSql.h"
+
 namespace kolbrix {
 namespace {
 
@@ -14,7 +16,7 @@ using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 // None when the file cannot be opened: it is tried again at the next checkpoint asked of it.
 Connection Open(const std::string& path) {
     sqlite3* opened = nullptr;
-    const int status = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    const int status = sqlite3_open_v2(SqlitePath(path).c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
     Connection connection(opened, sqlite3_close);
     // Syncing as the store's own connection does; and a connection takes to the log only once it has read the file.
     const char* const kReady = "PRAGMA synchronous = NORMAL; SELECT 1 FROM sqlite_schema LIMIT 1";

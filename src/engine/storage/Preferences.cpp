@@ -25,14 +25,16 @@ constexpr const char* kCopy = "copy";
 // For both files. In a new file the stamp's table comes right after the first, always on the same page, so that every
 // transaction's log carries that page: a log from another folder then brings that folder's stamp along and is known.
 // The stamp's digest is that of the file's own rows as its last transaction left them.
-std::string SetUp(std::string_view schema) {
+std::string Tables(std::string_view schema) {
     return fmt::format(
-        "PRAGMA {0}.journal_mode = WAL;"
-        "PRAGMA {0}.synchronous = NORMAL;"
         "CREATE TABLE IF NOT EXISTS {0}.preferences(key TEXT PRIMARY KEY, value);"
         "CREATE TABLE IF NOT EXISTS {0}.stamp(store TEXT NOT NULL, sequence INTEGER NOT NULL, saved TEXT NOT NULL, "
         "digest TEXT);",
         schema);
+}
+
+std::string SetUp(std::string_view schema) {
+    return fmt::format("PRAGMA {0}.journal_mode = WAL; PRAGMA {0}.synchronous = NORMAL;", schema) + Tables(schema);
 }
 
 // A stamp from before the digest gains its column, empty until the next transaction fills it.
@@ -111,7 +113,38 @@ std::string FolderOf(const std::string& path) {
     throw FatalError(FatalCause::StoreNotWritable, path, "cannot use " + path + ": it is read-only");
 }
 
+// A file is made whole under this name before it is given its own.
+constexpr std::string_view kDraftSuffix = ".new";
+
+// SQLite writes a new file's first page only with its first transaction, so a start killed before then would leave an
+// empty file with a journal beside it, which the next start cannot tell from a save cut to nothing. A missing file is
+// therefore made, tables and all, under another name, and renamed once it is on the disk. The tables go in before the
+// file takes to its log, so that each commit syncs the file itself and closing leaves no log behind.
+void MakeIfMissing(const std::string& path, const std::string& content) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    // Anything else that stops a look at the name is for the open that follows to report.
+    if (fs::symlink_status(path, error).type() != fs::file_type::not_found) return;
+    const std::string draft = path + std::string(kDraftSuffix);
+    // What a start killed while making it left behind never held a save.
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) fs::remove(draft + suffix, error);
+    {
+        sqlite3* opened = nullptr;
+        const int status = sqlite3_open(SqlitePath(draft).c_str(), &opened);
+        const Connection connection(opened, sqlite3_close);
+        const std::string sql = content + "PRAGMA journal_mode = WAL;";
+        if (status != SQLITE_OK || sqlite3_exec(opened, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            FailToOpen(path, opened);
+        }
+    }
+    fs::rename(draft, path, error);
+    if (error) {
+        throw FatalError(FatalCause::FolderUnusable, FolderOf(path), "cannot make " + path + ": " + error.message());
+    }
+}
+
 Connection Open(const std::string& path) {
+    MakeIfMissing(path, Tables("main") + kFirstStamp + ";");
     sqlite3* opened = nullptr;
     const int status = sqlite3_open(SqlitePath(path).c_str(), &opened);
     Connection connection(opened, sqlite3_close);
@@ -136,6 +169,7 @@ struct Preferences::Database {
     explicit Database(const std::string& folder)
         : path(folder + "/" + kStoreFile), connection(Open(path)), checkpointer({path, folder + "/" + kStoreCopyFile}) {
         const std::string copyPath = folder + "/" + kStoreCopyFile;
+        MakeIfMissing(copyPath, Tables("main"));
         const std::string attach = fmt::format("ATTACH DATABASE {} AS {}", Quoted(SqlitePath(copyPath)), kCopy);
         const bool ready = SetUpSchema("main") && Execute(kFirstStamp) && Execute(attach) && SetUpSchema(kCopy);
         if (!ready) FailToOpen(path, connection.get());
@@ -222,7 +256,7 @@ Preferences::Preferences(const std::string& dataFolder) : lock_(dataFolder) {
     database_ = std::make_unique<Database>(dataFolder);
     if (repair.restoreFrom) Restore(*repair.restoreFrom);
     if (repair.refreshCopy && !Transaction([&] { return database_->Execute(CopyAll("main", kCopy)); })) {
-        throw FatalError("cannot write the copy of " + database_->path);
+        FailStart("cannot write the copy of " + database_->path);
     }
     // Failing to note it only costs the message, and the store itself is sound.
     if (repair.keptFrom) Apply({{kRestoredKey, *repair.keptFrom}});
@@ -232,7 +266,14 @@ void Preferences::Restore(const std::string& copySaved) {
     const bool restored = Transaction([&] {
         return database_->Execute(CopyAll(kCopy, "main")) && Write({kRestoredKey, copySaved});
     });
-    if (!restored) throw FatalError("cannot rebuild " + database_->path + " from its copy");
+    if (!restored) FailStart("cannot rebuild " + database_->path + " from its copy");
+}
+
+// Most often the disk is full, and the save is then as it was: telling it as damage would send the player looking for
+// a backup.
+void Preferences::FailStart(const std::string& what) const {
+    const std::string& path = database_->path;
+    throw FatalError(StartCauseOf(lastFailure_, FolderOf(path)), path, what + ": " + sqlite3_errstr(lastFailure_));
 }
 
 Preferences::~Preferences() = default;
@@ -384,6 +425,7 @@ bool Preferences::Checked(bool succeeded) {
 bool Preferences::Failed(int resultCode, const std::string& message) {
     const bool refused = refusal_ != SQLITE_OK;
     const int code = refused ? refusal_ : resultCode;
+    lastFailure_ = code;
     Log("cannot write the preferences: " + (refused ? std::string(sqlite3_errstr(code)) : message), LogLevel::Error);
     transactionFailed_ = true;
     onWriteFailed.Cast(FailureOf(code));

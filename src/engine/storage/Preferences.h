@@ -88,6 +88,8 @@ private:
     bool Checked(bool succeeded);
     /// Logs the failure and tells it, and returns false.
     bool Failed(int resultCode, const std::string& message);
+    /// Stops the start where what it had to write failed, naming the cause of that failure.
+    [[noreturn]] void FailStart(const std::string& what) const;
 
     DataFolderLock lock_;
     std::unique_ptr<Database> database_;
@@ -97,6 +99,8 @@ private:
     bool copyBehind_ = false;
     /// Reported in place of SQLite's own code while writes are refused on purpose.
     int refusal_ = 0;
+    /// The result code of the last write that failed.
+    int lastFailure_ = 0;
 };
 
 }  // namespace kolbrix

@@ -8,13 +8,16 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/LogCheckpointer.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/StoreSql.h"
 #include "support/EngineTest.h"
 #include "support/TestDisk.h"
 
 namespace kolbrix {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -184,6 +187,34 @@ TEST_F(StorageTest, TheLogsAreCheckpointedBesideTheSavesAndNeverInOne) {
     }
     sqlite3_close(reader);
     EXPECT_THAT(checkpoints, testing::SizeIs(2));
+}
+
+// A folder whose name starts like an address that SQLite knows holds a file like any other, for the checkpoints too.
+TEST(LogCheckpointerTest, CheckpointsAFileWhosePathStartsLikeAnAddress) {
+    const TemporaryFolder here;
+    const fs::path before = fs::current_path();
+    fs::current_path(here.Path());
+    fs::create_directory("file:saves?old");
+    const std::string path = "file:saves?old/preferences.db";
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(SqlitePath(path).c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer,
+                           "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; CREATE TABLE t(x);"
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                           "INSERT INTO t SELECT randomblob(3000) FROM n",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const auto size = fs::file_size(path);
+    {
+        LogCheckpointer checkpointer({path});
+        checkpointer.Committed(0, 1000);
+        for (int wait = 0; wait < 100 && fs::file_size(path) == size; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    EXPECT_GT(fs::file_size(path), size) << "the log has been copied into the file";
+    sqlite3_close(writer);
+    fs::current_path(before);
 }
 
 TEST_F(StorageTest, AFolderThatIsTakenUnusableOrDamagedIsRefusedByName) {

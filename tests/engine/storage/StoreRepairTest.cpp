@@ -1,3 +1,5 @@
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,6 +12,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/StoreRepair.h"
 #include "support/EngineTest.h"
+#include "support/TestDisk.h"
 
 namespace kolbrix {
 namespace {
@@ -343,6 +346,58 @@ TEST_F(StoreRepairTest, AStartKilledWhileTheCopyWasRebuiltTellsThePlayerNothing)
     Relaunch();
     ExpectProgress();
     EXPECT_FALSE(Preferences::Get().RestoredFrom());
+}
+
+// Killed at the first write to a file that it makes, the start must leave nothing that the next one takes for damage:
+// neither a new player's store that it would refuse, nor a copy that it would report as a spoilt save.
+TEST_F(StoreRepairTest, AStartKilledWhileItMadeAFileLeavesNothingThatLooksDamaged) {
+    const auto killedAtTheFirstWriteTo = [&](const char* file) {
+        engine.reset();
+        EXPECT_EXIT(
+            {
+                TestDisk::Install();
+                TestDisk::KillAtFirstWrite(file);
+                const Preferences preferences(dataFolder.Path());
+                std::_Exit(0);
+            },
+            testing::KilledBySignal(SIGKILL), "");
+        Relaunch();
+    };
+    engine.reset();
+    fs::remove_all(dataFolder.Path());
+    killedAtTheFirstWriteTo(kStoreFile);
+    EXPECT_FALSE(Preferences::Get().HasKey("gold")) << "a new player's";
+
+    SaveProgressAndClose();
+    fs::remove(PathOf(kStoreCopyFile));
+    killedAtTheFirstWriteTo(kStoreCopyFile);
+    ExpectProgress();
+    EXPECT_FALSE(Preferences::Get().RestoredFrom());
+    EXPECT_EQ(Stamp(PathOf(kStoreCopyFile)), Stamp(PathOf(kStoreFile))) << "the copy is made afresh";
+}
+
+// What the start writes to set the two files right can fail as any save can, and is told by its cause. A full disk
+// fails the store's half of each commit, as it comes first.
+TEST_F(StoreRepairTest, ARepairThatCannotBeWrittenIsToldByItsCause) {
+    const struct {
+        const char* repair;
+        std::function<void()> damage;
+    } kRepairs[] = {
+        {"the copy written afresh", [&] { fs::remove(PathOf(kStoreCopyFile)); }},
+        {"the store rebuilt from it", [&] { fs::resize_file(PathOf(kStoreFile), 0); }},
+    };
+    TestDisk::Install();
+    for (const auto& [repair, damage] : kRepairs) {
+        Relaunch();
+        SaveProgressAndClose();
+        damage();
+        TestDisk::FailLog(kStoreFile, SQLITE_FULL);
+        Relaunch();
+        EXPECT_EQ(CauseOfStart(), FatalCause::DiskFull) << repair;
+        TestDisk::Heal();
+        Relaunch();
+        ExpectProgress();
+    }
 }
 
 TEST_F(StoreRepairTest, AStoreThatAnotherProgramHoldsIsToldAsInUseAndLeftAlone) {
