@@ -24,11 +24,15 @@ constexpr std::uintmax_t kLowSpaceBytes = 1024 * 1024;
 using DigestContext = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
 
 // The value's type is part of what is digested, so that the text '1' and the integer 1 differ. The parts go in as
-// they are, as a copy of a whole profile would cost more than its digest.
+// they are, as a copy of a whole profile would cost more than its digest. A real goes in as its bits: its text has
+// only fifteen digits, and is not the same in every version of SQLite.
 bool Digest(EVP_MD_CTX* context, sqlite3_value* part) {
     const int type = sqlite3_value_type(part);
-    const void* data = type == SQLITE_BLOB ? sqlite3_value_blob(part) : sqlite3_value_text(part);
-    const auto size = static_cast<std::size_t>(sqlite3_value_bytes(part));
+    const double real = type == SQLITE_FLOAT ? sqlite3_value_double(part) : 0;
+    const void* data = type == SQLITE_FLOAT  ? &real
+                       : type == SQLITE_BLOB ? sqlite3_value_blob(part)
+                                             : sqlite3_value_text(part);
+    const auto size = type == SQLITE_FLOAT ? sizeof(real) : static_cast<std::size_t>(sqlite3_value_bytes(part));
     const std::array<unsigned char, 2> tag{static_cast<unsigned char>(type), 0};
     return EVP_DigestUpdate(context, tag.data(), 1) == 1 && (!data || EVP_DigestUpdate(context, data, size) == 1) &&
            EVP_DigestUpdate(context, tag.data() + 1, 1) == 1;

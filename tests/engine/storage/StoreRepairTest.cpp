@@ -270,6 +270,18 @@ TEST_F(StoreRepairTest, AStoreThatTheCopyContradictsIsRebuilt) {
     EXPECT_TRUE(Preferences::Get().RestoredFrom());
 }
 
+// SQLite writes a real to fifteen digits, so a change in its last bit leaves its text as it was: the digest sees the
+// bits.
+TEST_F(StoreRepairTest, AStoreWhoseRealMovedByItsLastBitIsRebuilt) {
+    Relaunch();
+    ASSERT_TRUE(Preferences::Get().SetFloat("volume", 0.1F));
+    engine.reset();
+    RunSql(PathOf(kStoreFile), "UPDATE preferences SET value = value + 1e-17 WHERE key = 'volume'");
+    Relaunch();
+    EXPECT_TRUE(Preferences::Get().RestoredFrom());
+    EXPECT_EQ(Preferences::Get().GetFloat("volume"), 0.1F);
+}
+
 // Both files pass SQLite's checks and stand at the same count; only the digest in each file's stamp tells them apart.
 TEST_F(StoreRepairTest, AtTheSameCountTheFileWhoseRowsDoNotMatchItsStampIsTheDamagedOne) {
     for (const char* tampered : {kStoreCopyFile, kStoreFile}) {
