@@ -203,6 +203,38 @@ TEST_F(HomeScreenTest, PlayBringsOnTheRivalAndStartsTheMatchAfterFourSeconds) {
     EXPECT_TRUE(IsInView(*Menu().topButtons));
 }
 
+TEST_F(HomeScreenTest, TheStageAndBothColumnsStayApartWhereANotchNarrowsTheScreen) {
+    // The level shield stands out of the name plate, so it is measured on its own.
+    const std::vector<std::string> kParts{"statsCard",      "customPlayerButton",    "namePlate",
+                                          "levelShield",    "panelLeft/leftButtons", "eventsButton",
+                                          "powerUpsButton", "goalsChestSlot",        "buttonMatch"};
+    options.engine.locale = "fr-FR";
+    options.engine.notch = 80;
+    for (const auto& [width, height] : {std::pair(1024, 768), {1280, 720}, {2520, 1080}}) {
+        options.engine.width = width;
+        options.engine.height = height;
+        LaunchHome(FillProfile);
+        Wait(1);
+        Shot("home-notch-" + std::to_string(width));
+        std::vector<Driver::UiNode> parts;
+        for (const std::string& part : kParts) {
+            const std::string name = part.substr(part.rfind('/') + 1);
+            const auto before = parts.size();
+            // Not what lies inside it.
+            std::ranges::copy_if(game->FindAll("PanelMain/" + part), std::back_inserter(parts),
+                                 [&name](const Driver::UiNode& node) { return node.path.ends_with('/' + name); });
+            ASSERT_GT(parts.size(), before) << part;
+        }
+        for (auto one = parts.begin(); one != parts.end(); ++one) {
+            for (auto other = one + 1; other != parts.end(); ++other) {
+                if (other->path.starts_with(one->path + '/')) continue;
+                EXPECT_FALSE(one->rect.Overlaps(other->rect))
+                    << one->path << " and " << other->path << " at " << width << "x" << height;
+            }
+        }
+    }
+}
+
 TEST_F(HomeScreenTest, TheVersusSignStaysOnScreenAtTheHeightOfItsPulseFromTabletToUltrawide) {
     for (const auto& [width, height] : {std::pair(1024, 768), {1280, 720}, {2520, 1080}}) {
         options.engine.width = width;

@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 
+#include "core/Lists.h"
 #include "progression/chests/PanelOpenChest.h"
 #include "progression/events/EventManager.h"
+#include "shop/editor/LookPicker.h"
+#include "shop/editor/PanelCustomPlayer.h"
 #include "support/Chests.h"
 #include "support/ShopTest.h"
 #include "ui/menu/MenuDirector.h"
@@ -126,6 +129,77 @@ TEST_F(SmallestTextTest, InTheDialogs) {
             ExpectReadable(dialog);
             Tap(std::string(dialog) + "/closeButton");
             Wait(1);
+        }
+    });
+}
+
+TEST_F(SmallestTextTest, OnEveryOtherScreen) {
+    // Each screen, and the taps from home that bring it up.
+    const std::pair<const char*, std::vector<std::string>> kScreens[] = {
+        {"PanelMain", {}},
+        {"PanelSettings", {"settingsButton"}},
+        {"PanelCorvanaApps", {"corvanaButton"}},
+        {"PanelShop", {"shopButton", "pageButtonChests"}},
+        {"PanelShop", {"shopButton", "pageButtonPowerUps"}},
+        {"PanelShop", {"shopButton", "pageButtonAccessories"}},
+        {"PanelShop", {"shopButton", "pageButtonCoins"}},
+        {"PanelShop", {"shopButton", "pageButtonGems"}},
+        {"PanelShop", {"shopButton", "pageButtonPacks"}},
+        {"PanelCareer", {"careerButton"}},
+        {"PanelEvents", {"eventsButton"}},
+        {"PanelEvents", {"eventsButton", "playIntroButton"}},
+        {"PanelRewards", {"rewardsButton"}},
+        {"PanelRewards", {"rewardsButton", "questsButton"}},
+        {"PanelGoalsChests", {"goalsChestButton/buttonInfo"}},
+        {"PanelPowerUps", {"powerUpsButton"}},
+        {"PanelPrepareMatch", {"buttonMatch"}},
+    };
+    ForEachLanguage([&] {
+        for (const auto& [screen, taps] : kScreens) {
+            LaunchHome();
+            for (const std::string& tap : taps) Tap(tap);
+            Wait(1.5);
+            ExpectReadable(screen);
+        }
+        LaunchHome();
+        MenuDirector::instance->panelRegistro->SetActive(true);
+        Wait(1);
+        ExpectReadable("panelRegistro");
+    });
+}
+
+TEST_F(SmallestTextTest, InAMatchItsPauseAndItsResult) {
+    ForEachLanguage([this] {
+        LaunchHome();
+        Profile().PrepareMatch();
+        MenuDirector::instance->StartMatch(0, /*isEvent=*/false, -1, -1);
+        ASSERT_TRUE(WaitFor("pauseButton"));
+        // Past the countdown.
+        Wait(4);
+        ExpectReadable("PanelGame");
+        Tap("pauseButton");
+        Wait(1);
+        ExpectReadable("PanelSettingsGame");
+        Tap("giveUpButton");
+        Tap("yesButton");
+        ASSERT_TRUE(WaitFor("PanelGameover"));
+        Wait(3);
+        ExpectReadable("PanelGameover");
+    });
+}
+
+TEST_F(SmallestTextTest, OnEachOfTheEditorsTabs) {
+    ForEachLanguage([this] {
+        LaunchHome();
+        MenuDirector::instance->panelMenu->OpenCustomPlayerPanel();
+        Wait(1);
+        ExpectReadable("PanelCustomPlayer");
+        // The open tab is not among those to tap, so the next one is always at the open one's index.
+        const int tabs = Count(PanelCustomPlayer::instance->picker->itemHeaders);
+        for (int tab = 0; tab + 1 < tabs; ++tab) {
+            Tap("itemHeaders/itemButton", tab);
+            Wait(0.5);
+            ExpectReadable("PanelCustomPlayer");
         }
     });
 }

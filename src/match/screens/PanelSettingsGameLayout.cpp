@@ -24,7 +24,7 @@ void PanelSettingsGame::Build() {
     labMusic = musicButton->label;
     labSound = soundButton->label;
 
-    const kit::Type small = kit::Body(26).In(palette::kFadedInk).Loose();
+    const kit::Type small = kit::Body(28).In(palette::kFadedInk).Loose();
     labVersion = kit::Label(dialog.content, "labVersion", at::BottomBand(62, 36), small);
     labUserId = kit::Label(dialog.content, "labUserId", at::BottomBand(24, 36), small);
 

@@ -16,7 +16,7 @@ void AccesoryPack::Build(int slot) {
     Node& plate = shopkit::Plate(card, "plate", at::Right(-134, 54, 216, 208));
     kindIcon_ = kit::Picture(plate, "kindIcon", at::Top(0, -54, 84, 84));
     accesoryName = kit::Label(plate, "accesoryName", at::BottomBand(56, 96, 10), kit::Heading(32).Wrapped());
-    buyButton = shopkit::PriceButton(card, at::BottomRight(-134, 80, 224, 100)).OnClick(this, &AccesoryPack::OnClick);
+    buyButton = shopkit::PriceButton(card, at::BottomRight(-148, 80, 272, 100)).OnClick(this, &AccesoryPack::OnClick);
     labCost = buyButton->label;
     iconCost = buyButton->icon;
     SetActive(false);

@@ -9,13 +9,13 @@ namespace {
 using Structs::ChestType;
 
 const Box kButton = at::Bottom(0, 84, 276, 108);
-const Box kTimer = at::Center(4, -2, 236, 48);
+const Box kTimer = at::Center(4, -2, 240, 56);
 
 /// On the button's corner.
 Text& VideoCount(PushButton& videoButton) {
     Node& pill = kit::Picture(videoButton.GetNode(), "videosLeft", at::TopRight(-44, 0, 96, 42), "Pill").GetNode();
     pill.Get<Image>()->sliceScale = 42.0F / 64;
-    return kit::Label(pill, "videosLeftText", at::Fill(8, 0, 8, 0), kit::Strong(27).In(palette::kGold));
+    return kit::Label(pill, "videosLeftText", at::Fill(8, 0, 8, 0), kit::Strong(33).In(palette::kGold));
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ void ChestPack::Build(ChestType kind) {
     Node& card = GetNode();
     shopkit::Face(card, shopkit::kTallCard, ColorOf(kind));
     Node& stage = shopkit::Showcase(card, at::Center(0, 126, 270, 270));
-    chestName = kit::Label(card, "chestName", at::TopBand(-66, 94, 20), kit::Heading(36).Upper().Wrapped());
+    chestName = kit::Label(card, "chestName", at::TopBand(-66, 94, 6), kit::Heading(36).Upper().Wrapped());
     chestName->style.lineSpacing = 1.1F;
     BuildContents(stage, card, {0, -136}, 1);
     if (kind == ChestType::Legendary) celebration::Twinkles(stage, "twinkles", {250, 250}, 4);

@@ -89,8 +89,8 @@ void PowerUpPack::Build(int id, int gems) {
     powerUpName->style.lineSpacing = 1.1F;
 
     Node& plate = shopkit::Plate(card, "plate", at::Center(0, -112, 272, 248));
-    description = kit::Label(plate, "description", at::Fill(14, 10, 14, 62), kit::Body(28).In(kWhite));
-    stock_ = kit::Label(plate, "stock", at::BottomBand(34, 44, 14), kit::Heading(30).In(palette::kGold));
+    description = kit::Label(plate, "description", at::Fill(14, 10, 14, 62), kit::Body(33).In(kWhite));
+    stock_ = kit::Label(plate, "stock", at::BottomBand(34, 44, 14), kit::Heading(33).In(palette::kGold));
     labCost = shopkit::PriceButton(card, at::Bottom(0, 84, 276, 108)).OnClick(this, &PowerUpPack::OnClick).label;
 }
 
@@ -125,7 +125,7 @@ void OfferPack::Build(const ShopData::Pack& pack) {
 
     Node& plate = shopkit::Plate(card, "plate", at::Center(196, 112, 344, 300));
     item1 = kit::Label(plate, "item1", at::TopBand(-86, 146, 16), kit::Heading(40).Wrapped().In(palette::kGold));
-    item2 = kit::Caption(plate, "item2", at::BottomBand(74, 124, 18), kit::Body(30).In(kWhite),
+    item2 = kit::Caption(plate, "item2", at::BottomBand(74, 124, 14), kit::Body(33).In(kWhite),
                          isLegendary ? "Shop_OfferPack2_Item2" : "Shop_OfferPack1_Item2");
 
     Node& row = kit::Row(card, "rewards", at::BottomBand(236, 170), 14).GetNode();

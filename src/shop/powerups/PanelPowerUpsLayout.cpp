@@ -33,13 +33,13 @@ void ButtonPowerUpMenu::Build() {
     Node& card = *button.content;
     face_ = kit::Picture(card, "card", at::Fill(), "ShopCard");
     icon = kit::Picture(shopkit::Showcase(card, at::Center(0, 50, 210, 210)), "icon", at::Fill(22));
-    powerUpName = kit::Label(card, "powerUpName", at::BottomBand(112, 44, 16), kit::Heading(31).Upper());
+    powerUpName = kit::Label(card, "powerUpName", at::BottomBand(112, 44, 8), kit::Heading(31).Upper());
 
     backAmount = kit::Picture(card, "backAmount", at::Bottom(0, 58, 170, 56), "Pill").GetNode();
     backAmount->Get<Image>()->sliceScale = 56.0F / 64;
     amount = kit::Label(*backAmount, "amount", at::Fill(14, 0, 14, 0), kit::Heading(36).In(palette::kGold));
     backGetMore = kit::Picture(card, "backGetMore", at::Bottom(0, 54, 250, 72), "ButtonOk").GetNode();
-    kit::Caption(*backGetMore, "label", at::Fill(20, 2, 20, 20), kit::Heading(28).Upper(), "PowerUps_GetMore");
+    kit::Caption(*backGetMore, "label", at::Fill(14, 2, 14, 20), kit::Heading(30).Upper(), "PowerUps_GetMore");
 
     panelDescription = kit::Picture(card, "panelDescription", at::Fill(12, 12, 12, 24), "PanelLight").GetNode();
     description = kit::Label(*panelDescription, "description", at::Fill(20, 48, 20, 24), kit::Body(29));

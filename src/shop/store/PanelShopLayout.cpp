@@ -108,7 +108,7 @@ void PanelShop::BuildAccessories(Node& cards) {
 
     Node& stage = *cards.Parent();
     const kit::TimerParts timer = kit::Timer(stage, "timerBack", at::TopRight(-190, -84, 290, 60), "timerAccesories");
-    kit::Caption(timer.root.GetNode(), "caption", at::Top(0, 26, 330, 40), kit::Heading(28).Upper(), "Shop_NewItemsIn");
+    kit::Caption(timer.root.GetNode(), "caption", at::Top(0, 28, 380, 44), kit::Heading(33).Upper(), "Shop_NewItemsIn");
     timerBack = timer.root;
     timerImage = timer.ring;
     timerAccesories = timer.label;

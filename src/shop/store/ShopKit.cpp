@@ -49,7 +49,7 @@ CurrencyParts CurrencyCard(Node& card, Color color, std::string nameField, std::
     Node& plate = Plate(card, "amount", at::Right(-134, 22, 216, 146));
     kit::Picture(plate, "icon", at::Top(0, -42, 64, 64), icon);
     Text& amount = kit::Label(plate, "labReward", at::BottomBand(40, 60, 10), kit::Heading(48));
-    return {picture, name, amount, at::BottomRight(-134, 80, 224, 100)};
+    return {picture, name, amount, at::BottomRight(-148, 80, 272, 100)};
 }
 
 }  // namespace kolbrix::shopkit

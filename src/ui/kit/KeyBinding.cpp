@@ -55,7 +55,7 @@ bool IsHeldByKey(const PushButton& button) {
 
 void KeyCap(PushButton& button, const Box& box, std::string_view legend) {
     Node& cap = Picture(button.GetNode(), "keyCap", box, "KeyCap").GetNode();
-    Label(cap, "legend", at::Fill(6, 2, 6, 10), Strong(26).In(palette::kInk), legend);
+    Label(cap, "legend", at::Fill(6, 2, 6, 10), Strong(28).In(palette::kInk), legend);
 }
 
 }  // namespace kolbrix::kit

@@ -31,8 +31,8 @@ void HomeStatsCard::Build() {
         const std::string name = NameOf(static_cast<Stats>(stat));
         Node& row = kit::Group(root, "stat" + name, at::TopBand(-76 - kRowPitch * static_cast<float>(stat), 60, 24));
         kit::Picture(row, "icon", at::Left(28, 0, 58, 58), "Icon" + name);
-        kit::Caption(row, "name", at::TopLeft(160, -13, 184, 32), kit::Strong(26).Upper().Left(), "Stat_" + name);
-        Text& value = kit::Label(row, "value", at::TopRight(-30, -13, 56, 32), kit::Strong(27).Right());
+        kit::Caption(row, "name", at::TopLeft(168, -13, 200, 34), kit::Strong(28).Upper().Left(), "Stat_" + name);
+        Text& value = kit::Label(row, "value", at::TopRight(-24, -13, 50, 32), kit::Strong(27).Right());
         value.color = palette::kGold;
         const kit::BarParts bar = kit::Bar(row, "bar", at::Fill(66, 31, 0, 1), kStatColors[stat]);
         bar.fill.fillAmount = 0;

@@ -74,7 +74,7 @@ protected:
 
 private:
     void BuildStage(Node& parent, PanelMenu& menu);
-    void BuildNamePlate(Node& stage);
+    Node& BuildNamePlate(Node& stage);
     void BuildTopBar(Node& safe);
     void BuildLeftColumn(Node& safe, PanelMenu& menu);
     void BuildRightColumn(Node& safe, PanelMenu& menu);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/avatar/PlayerMenuAnimations.h"
 #include "core/avatar/PlayerRender.h"
 #include "progression/chests/Celebration.h"
@@ -12,11 +14,42 @@ namespace kolbrix {
 namespace {
 
 constexpr float kColumnHeight = 930;
+/// The centres of the two columns, from their sides of the safe area.
+constexpr float kLeftColumnX = 124;
+constexpr float kRightColumnX = -294;
 constexpr float kTileSide = 174;
 constexpr float kTilePitch = 182;
 constexpr float kWideTile = 506;
 /// Between the entrances of a column's buttons.
 constexpr float kStagger = 0.05F;
+
+constexpr Vec2 kStatsCardSize{370, 510};
+constexpr float kStatsCardX = -510;
+constexpr float kNamePlateWidth = 580;
+/// How far the level shield stands out of the name plate's right end.
+constexpr float kShieldOverhang = 60;
+/// Kept between the stage and either column.
+constexpr float kColumnGap = 18;
+
+/// On a screen that a notch narrows, as a tablet's is, the columns close in on the stage: this moves the stats card
+/// and the button under it right of the tiles, and the name plate left until its level shield clears the play
+/// button. Where there is room they keep their places.
+class ClearOfColumns : public Component {
+public:
+    Handle<Node> statsCard;
+    Handle<Node> customPlayerButton;
+    Handle<Node> namePlate;
+
+    void Place(Placement& /*placement*/) override {
+        const float half = GetNode().GetRect().Size().x / 2;
+        const float tilesEnd = -half + kLeftColumnX + kTileSide / 2 + kColumnGap;
+        const float columnStart = half + kRightColumnX - kWideTile / 2 - kColumnGap;
+        const float cardX = std::max(kStatsCardX, tilesEnd + kStatsCardSize.x / 2);
+        statsCard->position.x = cardX;
+        customPlayerButton->position.x = cardX;
+        namePlate->position.x = std::min(0.0F, columnStart - kNamePlateWidth / 2 - kShieldOverhang);
+    }
+};
 
 /// A halo that is transparent until something waits behind its button.
 Image& Highlight(Node& column, std::string name, const Box& box) {
@@ -79,31 +112,37 @@ void PanelMain::BuildStage(Node& parent, PanelMenu& menu) {
     playerRender = AddAvatar<PlayerMenuAnimations>(stage, "playerRender", 570);
     playerRender->GetNode().position = {-10, -312};
     kit::Picture(stage, "ball", at::Center(196, -264, 116, 116), "Ball");
-    BuildNamePlate(stage);
+    Node& plate = BuildNamePlate(stage);
 
     statsCard = stage.Instantiate<HomeStatsCard>("statsCard");
-    at::Center(-510, 10, 370, 510).ApplyTo(statsCard->GetNode());
+    at::Center(kStatsCardX, 10, kStatsCardSize.x, kStatsCardSize.y).ApplyTo(statsCard->GetNode());
     statsCard->upgradeButton->OnClick(this, &PanelMain::OpenTeamPanel);
     kit::PopInWhenShown(statsCard->GetNode(), 0.15F);
 
-    PushButton& edit = kit::Button(stage, "customPlayerButton", at::Center(-510, -312, 340, 92), ButtonLook::Neutral,
-                                   "Home_MyPlayer", "IconEdit");
+    PushButton& edit = kit::Button(stage, "customPlayerButton", at::Center(kStatsCardX, -312, 340, 92),
+                                   ButtonLook::Neutral, "Home_MyPlayer", "IconEdit");
     edit.label->style.size = 30;
     edit.OnClick(&menu, &PanelMenu::OpenCustomPlayerPanel);
     customPlayerAlert = kit::Badge(edit.GetNode(), "customPlayerAlert", at::TopRight(-10, -8, 48, 48)).GetNode();
     kit::PopInWhenShown(edit.GetNode(), 0.25F);
+
+    auto& fit = stage.Add<ClearOfColumns>();
+    fit.statsCard = statsCard->GetNode();
+    fit.customPlayerButton = edit.GetNode();
+    fit.namePlate = plate;
 }
 
-void PanelMain::BuildNamePlate(Node& stage) {
-    Node& plate = kit::Picture(stage, "namePlate", at::Center(0, -438, 580, 128), "Panel").GetNode();
+Node& PanelMain::BuildNamePlate(Node& stage) {
+    Node& plate = kit::Picture(stage, "namePlate", at::Center(0, -438, kNamePlateWidth, 128), "Panel").GetNode();
     selectedPlayerName = kit::Label(plate, "selectedPlayerName", at::Center(0, 22, 400, 58), kit::Heading(44).Upper());
     selectedPlayerName->style.leastShrink = 0.35F;
     selectedTeamName =
-        kit::Label(plate, "selectedTeamName", at::Center(0, -23, 400, 34), kit::Strong(26).In(palette::kCyan));
+        kit::Label(plate, "selectedTeamName", at::Center(0, -24, 400, 36), kit::Strong(28).In(palette::kCyan));
     selectedTeamIcon = kit::Picture(plate, "selectedTeamIcon", at::Left(14, 4, 148, 148));
     Node& shield = kit::Picture(plate, "levelShield", at::Right(-14, 2, 148, 158), "LevelShieldGold").GetNode();
     selectedPlayerLevel =
-        kit::Label(shield, "selectedPlayerLevel", at::Center(0, 2, 100, 84), kit::Heading(31).Upper().Wrapped());
+        kit::Label(shield, "selectedPlayerLevel", at::Center(0, 2, 120, 84), kit::Heading(28).Upper().Wrapped());
+    return plate;
 }
 
 void PanelMain::BuildTopBar(Node& safe) {
@@ -120,7 +159,7 @@ void PanelMain::BuildTopBar(Node& safe) {
 }
 
 void PanelMain::BuildLeftColumn(Node& safe, PanelMenu& menu) {
-    panelLeft = kit::Group(safe, "panelLeft", at::Left(124, -52, kTileSide, kColumnHeight));
+    panelLeft = kit::Group(safe, "panelLeft", at::Left(kLeftColumnX, -52, kTileSide, kColumnHeight));
     shopBack = Highlight(*panelLeft, "shopBack", TileBox(0));
     careerBack = Highlight(*panelLeft, "careerBack", TileBox(kCareerButton));
 
@@ -144,7 +183,7 @@ void PanelMain::BuildLeftColumn(Node& safe, PanelMenu& menu) {
 }
 
 void PanelMain::BuildRightColumn(Node& safe, PanelMenu& menu) {
-    Node& column = kit::Group(safe, "panelRight", at::Right(-294, -52, kWideTile, kColumnHeight));
+    Node& column = kit::Group(safe, "panelRight", at::Right(kRightColumnX, -52, kWideTile, kColumnHeight));
 
     eventsButton = WideTile(column, "eventsButton", 346, ButtonLook::Free).OnClick(&menu, &PanelMenu::OpenEventsPanel);
     eventsButton->content->Instantiate<HomeEventTile>("eventTile");

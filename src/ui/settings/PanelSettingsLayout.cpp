@@ -38,7 +38,7 @@ void PanelSettings::Build() {
     BuildConsentSection(
         Section(paper, "consents", at::Top(kColumn, -294, kSectionWidth, 588), "Settings_Consents", "IconShield"));
 
-    const kit::Type small = kit::Body(26).In(palette::kFadedInk).Loose();
+    const kit::Type small = kit::Body(28).In(palette::kFadedInk).Loose();
     labVersion = kit::Label(paper, "labVersion", at::BottomLeft(110, 20, 200, 40), small.Left());
     labPlayerId = kit::Label(paper, "labPlayerId", at::BottomRight(-680, 20, 1340, 40), small.Right());
     labPlayerId->style.colorTags = false;
