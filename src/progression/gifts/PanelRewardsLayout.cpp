@@ -6,7 +6,7 @@
 namespace kolbrix {
 
 void PanelRewards::Build() {
-    const kit::ScreenParts screen = kit::FullScreen(*this, "Home_Rewards");
+    const kit::ScreenParts screen = kit::FullScreen(*this, "Rewards_Title");
     Node& board = kit::Group(screen.content, "board", at::Center(0, 6, 1840, 920));
     giftsButton = kit::Tab(board, "giftsButton", at::Top(-236, -52, 460, 100), "Rewards_Gifts", "IconRewards")
                       .OnClick(this, &PanelRewards::OpenGiftsPanel);
