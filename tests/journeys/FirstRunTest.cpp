@@ -252,6 +252,32 @@ TEST_F(FirstRunTest, LeadsAPatientPlayerThroughEveryPhaseToTheFirstChest) {
     }
 }
 
+TEST_F(FirstRunTest, TheCoachsGreetingLeavesTheVersusSignAndTheNamesInSightOnEveryShape) {
+    for (const auto& [width, height, notch] : {std::tuple(1024, 768, 0), {1280, 720, 0}, {2520, 1080, 80}}) {
+        const std::string shape = fmt::format("{}x{}", width, height);
+        options.engine.width = width;
+        options.engine.height = height;
+        options.engine.notch = notch;
+        StartAfresh();
+        LaunchToMenu();
+        PlayPatientlyUntil(Phase::MatchMaking);
+        // Both footballers and their names are in, and the coach is still talking.
+        Wait(3);
+        Shot("greeting-" + shape);
+        const Rect screen{{0, 0}, Screen::Get().Size()};
+        const Rect sign = game->FindAll("PanelPrepareMatch/emblem").front().rect;
+        for (const char* part : {"backMessage/bubble", "backMessage/coach"}) {
+            const Rect shown = game->FindAll(part).front().rect;
+            EXPECT_FALSE(shown.Overlaps(sign)) << part << " at " << shape;
+            for (const char* names : {"playerNameTransform/plate", "rivalNameTransform/plate"}) {
+                EXPECT_FALSE(shown.Overlaps(game->FindAll(names).front().rect)) << part << " at " << shape;
+            }
+            EXPECT_TRUE(screen.Contains(shown.min) && screen.Contains(shown.max)) << part << " at " << shape;
+        }
+        EXPECT_GE(game->FindAll("backMessage/messageText").front().textSize, 14) << shape;
+    }
+}
+
 TEST_F(FirstRunTest, EveryClubsFootballerPassesTheLessons) {
     for (club = 0; club < 20; ++club) {
         SCOPED_TRACE(club);

@@ -1,4 +1,5 @@
 #include "engine/ui/Image.h"
+#include "shop/accessories/AccesoryManager.h"
 #include "shop/accessories/AccesoryPreview.h"
 #include "shop/editor/ButtonItem.h"
 #include "shop/editor/LookPicker.h"
@@ -124,6 +125,43 @@ float ShareOfGridFilled(Driver& game) {
     for (const Rect& cell : RectsOf(game, "buttonItems/itemButton", "itemButton"))
         area += cell.Size().x * cell.Size().y;
     return area / (grid.Size().x * grid.Size().y);
+}
+
+/// The smallest rectangle around all of them.
+Rect Around(const std::vector<Rect>& rects) {
+    Rect around = rects.front();
+    for (const Rect& rect : rects) around = {glm::min(around.min, rect.min), glm::max(around.max, rect.max)};
+    return around;
+}
+
+TEST_F(EditorTest, OnlyAPageThatScrollsHasAScrollBarAndOneThatFitsFillsItsWellAboutTheMiddle) {
+    constexpr int kHairs = 25;
+    LaunchHome([] {
+        AccesoryManager& wardrobe = *Profile().accesoryManager;
+        for (int hair = 0; hair < kHairs; ++hair) wardrobe.playerAccesories.push_back({ItemTypes::Hair, hair, false});
+        wardrobe.UpdatePlayerData();
+    });
+    OpenEditor();
+    const Rect well = RectsOf(*game, "picker/well", "well").front();
+    const auto expectFilledAboutTheMiddle = [&](const char* page) {
+        const Rect cells = Around(RectsOf(*game, "buttonItems/itemButton", "itemButton"));
+        EXPECT_FALSE(IsShown("picker/grid/thumb")) << page;
+        EXPECT_NEAR(cells.Center().x, well.Center().x, 2) << page;
+        EXPECT_NEAR(cells.Center().y, well.Center().y, 2) << page;
+        // Only the grid's margins are left bare, about a twentieth of the well on each side.
+        EXPECT_GT(cells.Size().x, 0.9F * well.Size().x) << page;
+        EXPECT_GT(cells.Size().y, 0.85F * well.Size().y) << page;
+    };
+    Shot("editor-skin");
+    expectFilledAboutTheMiddle("skin");
+
+    OpenTab(ItemTypes::Hair);
+    Wait(0.5);
+    EXPECT_TRUE(IsShown("picker/grid/thumb")) << "the hairs run past the well";
+
+    OpenTab(ItemTypes::EyesColor);
+    Wait(0.5);
+    expectFilledAboutTheMiddle("eye colour");
 }
 
 TEST_F(EditorTest, EyeColoursAreTintedAndShownCloseUpPagesOfFewFillTheGridAndTheBootsWornAreMarked) {

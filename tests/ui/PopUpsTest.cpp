@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include "core/EventsManager.h"
 #include "core/Lists.h"
 #include "core/data/Content.h"
+#include "engine/ui/Text.h"
 #include "platform/Platform.h"
 #include "platform/standins/StandIns.h"
 #include "services/account/Services.h"
@@ -212,6 +215,36 @@ TEST_F(PopUpsTest, ADaysSecondStartOpensTheAppsThenTheInvitationThenTheRotationO
     Shot("first-home-offer");
     EXPECT_THAT(shown(), testing::ElementsAre("PanelOffers"));
     EXPECT_TRUE(IsShown("offerCharacter"));
+}
+
+class InvitationTest : public HomeTest {};
+
+/// Its words and the list beneath them stay apart, as well in a language that takes two lines.
+TEST_F(InvitationTest, TheWordsUnderTheHeadingStandClearOfTheFirstBenefitInEveryLanguage) {
+    constexpr float kLeastGap = 16;
+    options.engine.width = 1024;
+    options.engine.height = 768;
+    for (const char* locale : {"en-GB", "es-ES", "fr-FR", "pt-PT"}) {
+        options.engine.locale = locale;
+        StartAfresh();
+        LaunchHome();
+        // The welcome gift that follows a sign-on is laid out alike.
+        for (const char* name : {"panelRegistro", "panelRegalo"}) {
+            Node& panel = *MenuDirector::instance->canvasRectTransform->Find(name);
+            panel.SetActive(true);
+            Wait(1);
+            Shot(fmt::format("{}-{}", name, locale));
+            const Node& words = *panel.Find("column")->Find("text");
+            // In the dialog's own units.
+            const float perUnit = words.WorldRect().Size().y / words.GetRect().Size().y;
+            const float wordsEnd = words.WorldRect().max.y - words.Get<Text>()->FittedSize().y * perUnit;
+            const float gap = (wordsEnd - panel.Find("benefit")->WorldRect().max.y) / perUnit;
+            EXPECT_GE(gap, kLeastGap) << name << " in " << locale;
+            EXPECT_GE(game->FindAll(fmt::format("{}/column/text", name)).front().textSize, 14)
+                << name << " in " << locale;
+            panel.SetActive(false);
+        }
+    }
 }
 
 }  // namespace

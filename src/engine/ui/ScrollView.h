@@ -25,6 +25,8 @@ public:
     void SetNormalizedPosition(float position);
     /// A finger or the wheel interrupts it.
     Tween ScrollTo(float normalizedPosition, float seconds);
+    /// Whether the content is longer than the view, so that there is somewhere to scroll to.
+    bool Scrolls() const { return Range() > 0; }
 
     bool WantsDrag(const Pointer& pointer) const override;
     void OnBeginDrag(const Pointer& pointer) override;

@@ -2,6 +2,7 @@
 
 #include "core/EventsManager.h"
 #include "engine/base/Log.h"
+#include "engine/render/Screen.h"
 #include "match/GameDirector.h"
 #include "match/screens/PanelGame.h"
 #include "match/screens/PanelGameover.h"
@@ -73,15 +74,36 @@ void PanelTutorial::ShowTeamSelector() {
     panelTeamSelector->Setup();
 }
 
-void PanelTutorial::ShowNotification(std::string_view message, Vec2 position) {
+void PanelTutorial::ShowNotification(std::string_view message, Vec2 position, float scale) {
     constexpr float kPunch = 0.06F;
     backMessage->position = position;
     backMessage->SetActive(true);
     messageText->SetText(message);
     FadeMessage(1);
     tween::KillAllOf(*backMessage);
-    backMessage->scale = {1, 1};
+    backMessage->scale = Vec2(scale);
     tween::PunchScale(backMessage, kPunch, kMessageFadeSeconds, /*vibrations=*/4).UseRealTime();
+}
+
+void PanelTutorial::ShowNotificationClearOf(std::string_view message, NodeRef keepClear) {
+    constexpr float kMargin = 12;
+    /// Beside it, the words stay large enough to be read on a small tablet.
+    constexpr float kLargestBeside = 0.75F;
+    const Rect canvas = GetNode().GetRect();
+    const Screen& screen = Screen::Get();
+    const Rect safe{canvas.At(screen.SafeArea().min / screen.Size()), canvas.At(screen.SafeArea().max / screen.Size())};
+    const Affine toHere = GetNode().WorldTransform().Inverse().value_or(Affine()) * keepClear->WorldTransform();
+    const Rect avoided = toHere.Bounds(keepClear->GetRect());
+
+    Vec2 place{canvas.Center().x, avoided.max.y + kMargin - messageExtent_.min.y};
+    float scale = 1;
+    if (place.y + messageExtent_.max.y > safe.max.y - kMargin) {
+        const float room = avoided.min.x - safe.min.x - 2 * kMargin;
+        scale = std::min(kLargestBeside, room / messageExtent_.Size().x);
+        place =
+            Vec2(safe.min.x + kMargin, safe.max.y - kMargin) - scale * Vec2(messageExtent_.min.x, messageExtent_.max.y);
+    }
+    ShowNotification(message, place - canvas.Center(), scale);
 }
 
 void PanelTutorial::FadeMessage(float alpha) {

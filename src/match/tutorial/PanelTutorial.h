@@ -22,7 +22,10 @@ public:
     void ResetHelpers();
     void ShowTeamSelector();
     /// `position` is the message's offset from the middle of the screen.
-    void ShowNotification(std::string_view message, Vec2 position);
+    void ShowNotification(std::string_view message, Vec2 position, float scale = 1);
+    /// The same over a screen whose middle and foot are taken: above `keepClear` where there is room, else smaller,
+    /// beside it in the upper left corner.
+    void ShowNotificationClearOf(std::string_view message, NodeRef keepClear);
     /// With its fingertip there, coming from whichever of above and below has more room.
     void ActivateHand(Vec2 position, bool mirror);
     /// The same near the edge of a control, leaving its face to be seen.
@@ -65,6 +68,8 @@ private:
 
     Handle<Node> light_;
     Handle<Node> target_;
+    /// What the bubble and the coach cover around the message's position, at its own scale.
+    Rect messageExtent_;
     /// From 0, wider than the screen, to 1, around the target.
     float focus_ = 0;
     Tween focusing_;

@@ -62,14 +62,22 @@ void PanelTutorial::BuildSpotlight() {
 }
 
 void PanelTutorial::BuildMessage() {
+    constexpr Vec2 kBubbleAt{60, 40};
+    constexpr Vec2 kBubbleSize{1040, 168};
+    constexpr Vec2 kCoachAt{-450, 64};
+    constexpr Vec2 kCoachSize{232, 255};
+    messageExtent_ = {glm::min(kBubbleAt - kBubbleSize / 2.0F, kCoachAt - kCoachSize / 2.0F),
+                      glm::max(kBubbleAt + kBubbleSize / 2.0F, kCoachAt + kCoachSize / 2.0F)};
     backMessage = kit::Group(GetNode(), "backMessage", at::Size(1160, 240));
     messageCanvas = backMessage->Add<CanvasGroup>();
-    Node& bubble = kit::Picture(*backMessage, "bubble", at::Center(60, 40, 1040, 168), "Bubble").GetNode();
+    Node& bubble = kit::Picture(*backMessage, "bubble",
+                                at::Center(kBubbleAt.x, kBubbleAt.y, kBubbleSize.x, kBubbleSize.y), "Bubble")
+                       .GetNode();
     kit::Type words = kit::Body(44);
     words.style.weight = FontWeight::Black;
     words.style.lineSpacing = 1.18F;
     messageText = kit::Label(bubble, "messageText", at::Fill(130, 14, 36, 26), words);
-    kit::Picture(*backMessage, "coach", at::Center(-450, 64, 232, 255), "CoachBadge");
+    kit::Picture(*backMessage, "coach", at::Center(kCoachAt.x, kCoachAt.y, kCoachSize.x, kCoachSize.y), "CoachBadge");
     backMessage->SetActive(false);
 }
 

@@ -29,6 +29,7 @@
 #include "ui/menu/MenuDirector.h"
 #include "ui/menu/PanelMain.h"
 #include "ui/menu/PanelMenu.h"
+#include "ui/menu/PanelPrepareMatch.h"
 
 namespace kolbrix {
 namespace {
@@ -47,8 +48,6 @@ constexpr float kMissedSeconds = 4;
 
 // Heights of the coach's message above the middle of the screen.
 constexpr float kMessageHeight = 200;
-/// Over the versus screen, above the footballers' heads: lower down it would hide their names as they run in.
-constexpr float kGreetingHeight = 350;
 constexpr float kCareerMessageHeight = 250;
 
 // On the pitch, in metres.
@@ -229,11 +228,13 @@ void TutorialManager::SetUpPhase() {
 
 void TutorialManager::SetUpMatchMaking() {
     ReportFunnelStep(Step::Matchmaking);
-    Say("Tutorial00", kGreetingHeight);
     Overlay().backVFX->SetActive(true);
     StartForThisPhase(WaitForResetHelpers());
     Director().SetTimeLeft(kTimedMatchSeconds);
     Menu().panelMain->StartMatch();
+    // Over the versus screen, above the footballers' heads, clear of its sign: lower down the greeting would hide
+    // their names as they run in.
+    Overlay().ShowNotificationClearOf(Tr("Tutorial00"), PanelPrepareMatch::instance->vs);
     EventsManager::OnStartMatch.Add(this, &TutorialManager::CompletePhase);
 }
 

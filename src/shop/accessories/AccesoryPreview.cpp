@@ -13,10 +13,13 @@ using Structs::ItemTypes;
 constexpr Color kDummyGrey = Color::Hex(0xDAD8F0);
 /// The part on which a colour is shown.
 constexpr const char* kSample = "001";
-/// An eye colour is shown close up, or its pupils are a few pixels across on a phone. In head units, from the middle of
-/// the node to between the eyes, and how near.
-constexpr Vec2 kEyes{33, -2};
-constexpr float kEyesZoom = 2.6F;
+/// An eye colour is shown close up, or its pupils are a few pixels across on a phone: the eyes and brows alone, on a
+/// round portrait of skin. In head units, from the middle of the node to the middle of eyes and brows, and how near.
+constexpr Vec2 kEyes{26, -3};
+constexpr float kEyesZoom = 2.4F;
+/// The portrait's width for the node's; the eyes and brows lie well inside it.
+constexpr float kPortraitSize = 1.35F;
+constexpr float kPortraitRim = 0.04F;
 
 void Show(Image& layer, const std::string& sprite, Color tint) {
     layer.SetSprite(sprite);
@@ -28,9 +31,9 @@ void Show(Image& layer, const std::string& sprite, Color tint) {
 
 void AccesoryPreview::Build(float size) {
     GetNode().size = {size, size};
-    // Shut while the whole head is shown, so that tall hair and hats may stick out.
-    closeUp_ = GetNode().Add<Mask>();
-    closeUp_->SetEnabled(false);
+    const float portrait = size * kPortraitSize;
+    portrait_ = kit::Picture(GetNode(), "portrait", at::Size(portrait, portrait), "Circle", palette::kInk).GetNode();
+    kit::Picture(*portrait_, "skin", at::Fill(portrait * kPortraitRim), "Circle", kDummyGrey);
     Node& root = GetNode().AddChild("face");
     at::Fill().ApplyTo(root);
     face_ = root;
@@ -58,7 +61,8 @@ void AccesoryPreview::Build(float size) {
 
 void AccesoryPreview::Setup(ItemTypes itemType, int index) {
     for (Node* layer : face_->Children()) layer->SetActive(false);
-    ShowCloseUp(itemType == ItemTypes::EyesColor);
+    const bool isCloseUp = itemType == ItemTypes::EyesColor;
+    ShowCloseUp(isCloseUp);
     ShowItem(*accesoryHeadGrey, "Face/Head001", kDummyGrey);
     if (!AccesoryManager::AccesoryItem{itemType, index}.IsVisible()) return;
 
@@ -87,11 +91,11 @@ void AccesoryPreview::Setup(ItemTypes itemType, int index) {
             ShowItem(*accesoryShoes, "Boot/" + code);
             break;
     }
-    accesoryHeadGrey->SetActive(!accesoryHead->IsActive() && !accesoryShoes->IsActive());
+    accesoryHeadGrey->SetActive(!isCloseUp && !accesoryHead->IsActive() && !accesoryShoes->IsActive());
 }
 
 void AccesoryPreview::ShowCloseUp(bool isCloseUp) {
-    closeUp_->SetEnabled(isCloseUp);
+    portrait_->SetActive(isCloseUp);
     face_->scale = Vec2(isCloseUp ? kEyesZoom : 1);
     face_->position = isCloseUp ? -kEyesZoom * unit_ * kEyes : Vec2(0, 0);
 }

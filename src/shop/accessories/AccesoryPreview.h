@@ -1,14 +1,13 @@
 #pragma once
 
 #include "core/data/Structs.h"
-#include "engine/ui/Groups.h"
 #include "engine/ui/Image.h"
 
 namespace kolbrix {
 
 /// One item of the wardrobe as a shop window would show it: on a plain grey head, or alone. The head fills the node;
-/// tall hair and hats stick out by up to a quarter of that. An eye colour is shown close up, inside the node. Made with
-/// `Instantiate<AccesoryPreview>(name, size)`.
+/// tall hair and hats stick out by up to a quarter of that. An eye colour is shown close up, on a round portrait a
+/// little wider than the node. Made with `Instantiate<AccesoryPreview>(name, size)`.
 class AccesoryPreview : public Component {
 public:
     void Build(float size);
@@ -36,7 +35,7 @@ private:
     void ShowHair(const std::string& code, Color tint);
     void ShowEyes(const std::string& code, Color iris);
 
-    Handle<Mask> closeUp_;
+    Handle<Node> portrait_;
     Handle<Node> face_;
     float unit_ = 1;
     Handle<Image> hairBack_;

@@ -17,7 +17,7 @@ void ButtonItem::Build(float side) {
     kit::Picture(selectedItemIcon->GetNode(), "tick", at::BottomRight(-26, 26, 60, 60), "IconCheck");
     selectedItemIcon->SetActive(false);
     alertIcon = kit::Badge(GetNode(), "alertIcon", at::TopRight(-14, -14, 48, 48)).GetNode();
-    Resize(side);
+    Resize(Vec2(side));
 }
 
 void ButtonItem::Setup(int variant, Structs::ItemTypes kind, float size, int selectedIndex) {
@@ -26,7 +26,7 @@ void ButtonItem::Setup(int variant, Structs::ItemTypes kind, float size, int sel
     index = variant;
     accesoryIconTransform->Setup(kind, variant);
     iconSize_ = size;
-    Resize(GetNode().size.x);
+    Resize(GetNode().size);
     noneIcon_->SetActive(variant < 0);
     alertIcon->SetActive(false);
     if (variant == selectedIndex) {
@@ -36,8 +36,9 @@ void ButtonItem::Setup(int variant, Structs::ItemTypes kind, float size, int sel
     }
 }
 
-void ButtonItem::Resize(float side) {
-    GetNode().size = {side, side};
+void ButtonItem::Resize(Vec2 size) {
+    GetNode().size = size;
+    const float side = std::min(size.x, size.y);
     const float zoom = side / builtSide_;
     accesoryIconTransform->GetNode().scale = Vec2(iconSize_ * zoom);
     accesoryIconTransform->GetNode().position = {-side * 0.03F, -side * 0.02F};

@@ -18,8 +18,8 @@ public:
     void Build(float side);
     /// Shows the cell. Variant -1 is the bare head; `size` scales the picture.
     void Setup(int variant, Structs::ItemTypes kind, float size, int selectedIndex);
-    /// Another side, the picture growing with it.
-    void Resize(float side);
+    /// Another size, the picture growing with the shorter side and staying in the middle.
+    void Resize(Vec2 size);
     void EnableSelectedItemIcon();
     void DisableSelectedItemIcon();
 

@@ -15,12 +15,21 @@ constexpr float kTitleHeight = 104;
 constexpr float kCellSide = 204;
 /// How large a cell may grow on a page of few, which would otherwise leave most of the grid empty.
 constexpr float kLargestCellSide = 320;
+/// How much wider than high such a cell may grow, to share out a row that the height leaves wide.
+constexpr float kWidestCell = 2;
 constexpr Vec2 kGap{14, 14};
+/// Kept all round the cells, so that the pulse of a marked cell stays in sight.
+constexpr float kPadding = 16;
 
 struct Fit {
     float side = kCellSide;
     int columns = 0;
 };
+
+/// The length of each of `count` cells side by side in `room`.
+float Share(float room, float gap, int count) {
+    return (room - gap * static_cast<float>(count - 1)) / static_cast<float>(count);
+}
 
 /// The largest cells, from the usual side up to the largest, that let `count` of them be seen at once in `room`. The
 /// usual cells, as many across as fit, when so many cannot.
@@ -28,9 +37,7 @@ Fit FitCells(int count, Vec2 room) {
     Fit best;
     for (int rows = 1; rows <= count; ++rows) {
         const int columns = (count + rows - 1) / rows;
-        const float across = (room.x - kGap.x * static_cast<float>(columns - 1)) / static_cast<float>(columns);
-        const float down = (room.y - kGap.y * static_cast<float>(rows - 1)) / static_cast<float>(rows);
-        const float side = std::min({across, down, kLargestCellSide});
+        const float side = std::min({Share(room.x, kGap.x, columns), Share(room.y, kGap.y, rows), kLargestCellSide});
         if (side > best.side) best = {side, columns};
     }
     return best;
@@ -54,7 +61,7 @@ void LookPicker::Build(const Box& box, Structs::ItemTypes lastKind) {
     Node& panel = kit::Picture(root, "panel", at::Fill(0, kTabHeight - 6, 0, 0), "Panel").GetNode();
     kindName_ = kit::Label(panel, "kindName", at::Top(0, -kTitleHeight / 2 - 6, 700, 64), kit::Heading(52).Upper());
     Node& well = kit::Picture(panel, "well", at::Fill(24, kTitleHeight, 24, 34), "Well").GetNode();
-    grid_ = kit::ScrollGrid(well, "grid", at::Fill(6), kGap);
+    grid_ = kit::ScrollGrid(well, "grid", at::Fill(6), kGap, 0, kPadding);
 }
 
 void LookPicker::AddCell() {
@@ -97,11 +104,22 @@ void LookPicker::SizeCells() {
     const auto isShown = [](const auto& cell) { return cell->IsActive(); };
     const int count =
         static_cast<int>(std::ranges::count_if(buttonItems, isShown) + std::ranges::count_if(lockedSlots_, isShown));
-    // A gap all round, so that the pulse of a marked cell stays in sight.
-    const Fit fit = FitCells(count, grid_->GetNode().GetRect().Size() - 2.0F * kGap);
-    grid_->content->Get<LayoutGroup>()->columns = fit.columns;
-    for (const Handle<ButtonItem>& cell : buttonItems) cell->Resize(fit.side);
-    for (const Handle<Node>& slot : lockedSlots_) slot->size = Vec2(fit.side);
+    const Vec2 view = grid_->GetNode().GetRect().Size();
+    const Vec2 room = view - 2.0F * Vec2(kPadding);
+    const Fit fit = FitCells(count, room);
+    auto& layout = *grid_->content->Get<LayoutGroup>();
+    layout.columns = fit.columns;
+    layout.padding = Vec2(kPadding);
+    Vec2 cell(fit.side);
+    if (fit.columns > 0) {
+        // All of them are in sight: they share out the width, and the rows stand in the middle of the well.
+        const int rows = (count + fit.columns - 1) / fit.columns;
+        cell.x = std::min(Share(room.x, kGap.x, fit.columns), fit.side * kWidestCell);
+        const float height = fit.side * static_cast<float>(rows) + kGap.y * static_cast<float>(rows - 1);
+        layout.padding.y = std::max(kPadding, std::floor((view.y - height) / 2));
+    }
+    for (const Handle<ButtonItem>& button : buttonItems) button->Resize(cell);
+    for (const Handle<Node>& slot : lockedSlots_) slot->size = cell;
 }
 
 ButtonItem& LookPicker::Mark(int position) {

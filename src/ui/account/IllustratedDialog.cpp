@@ -18,7 +18,10 @@ IllustratedDialog IllustratedDialog::Build(Node& content, std::string_view sprit
 
     Node& column = kit::Group(content, "column", at::Fill(width + kGap, 16, 0, 8));
     kit::Caption(column, "heading", at::TopBand(-40, 80), kit::Strong(54).In(palette::kInk).Left(), words + "Heading");
-    Text& text = kit::Caption(column, "text", at::Fill(0, 92, 0, spare),
+    // Apart from what goes beneath, however many lines the words take.
+    constexpr float kWordsGap = 24;
+    const float wordsEnd = spare > 0 ? spare + kWordsGap : 0;
+    Text& text = kit::Caption(column, "text", at::Fill(0, 92, 0, wordsEnd),
                               kit::Body(36).In(palette::kFadedInk).Left().Top(), words + "Text");
     return {well, picture, text, kit::Group(column, "below", at::BottomBand(spare / 2, spare))};
 }

@@ -29,7 +29,7 @@ void AddBenefit(Node& list, std::string_view icon, std::string_view key) {
 void BuildInvitation(Node& panel) {
     // Above whatever else pops up at the start.
     panel.sortingOrder = layer::kPopup + 1;
-    const kit::DialogParts dialog = BuildDialog(panel, {1480, 800}, "Register_Title");
+    const kit::DialogParts dialog = BuildDialog(panel, {1480, 830}, "Register_Title");
     const auto inside = IllustratedDialog::Build(dialog.content, "LeagueLogo", "Invitation_", 3 * kBenefitHeight);
     kit::Picture(inside.well, "gift", at::BottomRight(-104, 112, 210, 210), "Gift").GetNode().rotation = -10;
     Node& list = kit::Column(inside.below, "benefits", at::Fill(), 12).GetNode();

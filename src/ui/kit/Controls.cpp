@@ -1,6 +1,7 @@
 #include "ui/kit/Controls.h"
 
 #include "core/audio/Sound.h"
+#include "engine/render/Stage.h"
 
 namespace kolbrix::kit {
 namespace {
@@ -18,10 +19,15 @@ public:
         sliceScale = kThumbWidth / (2 * sprite->sliceLow.x);
     }
 
+    /// Out of sight, to the eye and to the driver alike, while all of the content fits.
+    void Place(Placement& placement) override {
+        Image::Place(placement);
+        if (!view_->Scrolls()) placement.tint.a = 0;
+    }
+
     void Draw(Painter& painter, const Rect& track) override {
         constexpr float kShortest = 0.12F;
         const float shown = view_->GetNode().GetRect().Size().y / std::max(1.0F, view_->content->GetRect().Size().y);
-        if (shown >= 1) return;
         const float length = std::max(kShortest, shown);
         const float bottom = (1 - length) * Clamp01(view_->NormalizedPosition());
         Image::Draw(painter, {track.At({0, bottom}), track.At({1, bottom + length})});
