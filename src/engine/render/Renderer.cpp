@@ -21,6 +21,11 @@ extern "C" int dlclose(void* /*library*/) {
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so";
 }
+
+// A leak that is known and passed over is no news: standard error carries only what went wrong.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif
 
 namespace kolbrix {
