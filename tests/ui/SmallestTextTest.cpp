@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "core/Lists.h"
+#include "match/Match.h"
 #include "progression/chests/PanelOpenChest.h"
 #include "progression/events/EventManager.h"
 #include "shop/editor/LookPicker.h"
@@ -78,17 +79,21 @@ TEST_F(SmallestTextTest, OnEveryOffer) {
 
 TEST_F(SmallestTextTest, InAChestAsItOpens) {
     ForEachLanguage([this] {
-        LaunchHome();
-        PanelOpenChest::instance->ShowChest(Structs::ChestType::Legendary, "", {});
-        Wait(1.2);
-        constexpr int kMostTaps = 60;
-        for (int taps = 0; taps < kMostTaps && !CanTap("PanelOpenChest/getRewardsButton"); ++taps) {
+        // The players' chest brings cards not yet owned, and with them the words that greet a new one; a pause
+        // between taps lets those words come to their full size.
+        for (const Structs::ChestType kind : {Structs::ChestType::Legendary, Structs::ChestType::Players}) {
+            LaunchHome();
+            PanelOpenChest::instance->ShowChest(kind, "", {});
+            Wait(1.2);
+            constexpr int kMostTaps = 60;
+            for (int taps = 0; taps < kMostTaps && !CanTap("PanelOpenChest/getRewardsButton"); ++taps) {
+                ExpectReadable("PanelOpenChest");
+                Tap(CanTap("PanelOpenChest/noThanksButton") ? "PanelOpenChest/noThanksButton" : "PanelOpenChest");
+                Wait(0.6);
+            }
+            Wait(1);
             ExpectReadable("PanelOpenChest");
-            Tap(CanTap("PanelOpenChest/noThanksButton") ? "PanelOpenChest/noThanksButton" : "PanelOpenChest");
-            Wait(0.4);
         }
-        Wait(1);
-        ExpectReadable("PanelOpenChest");
     });
 }
 
@@ -184,6 +189,17 @@ TEST_F(SmallestTextTest, InAMatchItsPauseAndItsResult) {
         Tap("yesButton");
         ASSERT_TRUE(WaitFor("PanelGameover"));
         Wait(3);
+        ExpectReadable("PanelGameover");
+
+        // A win shows the gold and the offer to multiply it.
+        LaunchHome();
+        Profile().PrepareMatch();
+        MenuDirector::instance->StartMatch(0, /*isEvent=*/false, -1, -1);
+        ASSERT_TRUE(game->WaitUntil([] { return match::Director().gameState == Structs::GAME_STATE::PLAYING; }));
+        match::Director().SetScore1(1);
+        match::Director().SetTimeLeft(0);
+        ASSERT_TRUE(WaitFor("PanelGameover/multiplyButton"));
+        Wait(1.5);
         ExpectReadable("PanelGameover");
     });
 }

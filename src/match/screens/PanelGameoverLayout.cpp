@@ -99,7 +99,7 @@ void PanelGameover::BuildRewards(Node& parent) {
     multiplyText->GetNode().name = "multiplyText";
     multiplyText->style = kit::Heading(80).style;
     multiplyText->color = palette::kGold;
-    kit::Caption(*multiplyButton->content, "caption", at::BottomBand(16, 44, 22), kit::Heading(30).Upper(),
+    kit::Caption(*multiplyButton->content, "caption", at::BottomBand(16, 44, 12), kit::Heading(30).Upper(),
                  "Gameover_Multiply");
     kit::Pulse(multiplyButton->GetNode(), 1.05F);
 }

@@ -101,7 +101,7 @@ void PanelOpenChest::BuildInfoWindow() {
     convertTokenParticles->GetNode().position = icon.position;
     BuildLock(window);
 
-    const Box label = at::Center(kCardX + 310, 330, 280, 170);
+    const Box label = at::Center(kCardX + 310, 330, 320, 170);
     newCardText = kit::Label(GetNode(), "newCardText", label, kit::Heading(64).Upper().Wrapped().In(palette::kGold));
     newCardText->SetKey("Chest_NewCard");
     newCardText->GetNode().rotation = -10;
