@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::string_view kLauncher = R"sh(
 echo launching
-"$0" --data-dir "$1" >"$1/log" 2>&1 &
+"$0" --verbose --data-dir "$1" >"$1/log" 2>&1 &
 game=$!
 for line in "first frame" "menu is open"; do
     until grep -qs "$line" "$1/log" || ! kill -0 $game; do sleep 0.01; done
