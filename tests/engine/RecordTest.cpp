@@ -1,3 +1,7 @@
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/resources/Record.h"
 #include "engine/resources/Resources.h"
 #include "support/EngineTest.h"
@@ -38,6 +42,65 @@ TEST(RecordTest, WritesKeysInOrderAndReadsThemBack) {
     Hand hand;
     EXPECT_TRUE(Record::Read(text, hand).faults.empty());
     EXPECT_EQ(Record::Write(hand), text);
+}
+
+struct Everything {
+    bool flag = true;
+    int lowest = std::numeric_limits<int>::min();
+    int highest = std::numeric_limits<int>::max();
+    std::int64_t wide = std::numeric_limits<std::int64_t>::min();
+    std::vector<float> reals{1.0F, 0.05F, -2.5e-7F, 3.4e38F, 123456789.0F, std::numeric_limits<float>::quiet_NaN()};
+    std::vector<double> precise{0.1, 1e300, -0.0};
+    std::string text = std::string("\"\\/\x7f ñ€😀\b\f\n\r\t") + std::string(1, '\0') + "\x01\x1f";
+    Color color{1, 0.5F, 0, 1};
+    Vec2 point{-1.5F, 2};
+    std::vector<bool> flags{true, false};
+    std::array<int, 2> pair{-7, 8};
+    std::map<std::string, int> named{{"", 1}, {"a\"b", 2}, {"x\ny", 3}};
+    std::vector<Card> none;
+    Hand hand{"h", 0.25F, {{2, Suit::Hearts}}};
+
+    void Fields(Record& record) {
+        record("flag", flag);
+        record("lowest", lowest);
+        record("highest", highest);
+        record("wide", wide);
+        record("reals", reals);
+        record("precise", precise);
+        record("text", text);
+        record("color", color);
+        record("point", point);
+        record("flags", flags);
+        record("pair", pair);
+        record("named", named);
+        record("none", none);
+        record("hand", hand);
+    }
+};
+
+// Stored saves and the server's copies were written by the JSON library, and a save's text should read the same.
+TEST(RecordTest, WritesTheTextThatTheJsonLibraryWould) {
+    using Json = nlohmann::ordered_json;
+    const std::string text = Record::Write(Everything{});
+    EXPECT_EQ(Json::parse(text).dump(), text);
+    EXPECT_THAT(text, HasSubstr(R"("reals":[1.0,0.05,-2.5e-07,3.4e+38,123456790.0,0.0])"));
+    EXPECT_THAT(text, HasSubstr(R"("precise":[0.1,1e+300,-0.0])"));
+    EXPECT_THAT(text, HasSubstr(R"(\b\f\n\r\t\u0000\u0001\u001f")"));
+    Everything read;
+    read.text.clear();
+    EXPECT_TRUE(Record::Read(text, read).faults.empty());
+    EXPECT_EQ(read.text, Everything{}.text);
+    EXPECT_EQ(read.named, Everything{}.named);
+
+    // Broken UTF-8 from a typed name: each broken sequence becomes one U+FFFD, as the library's own replacing does.
+    for (const char* broken : {"\xff", "a\xc3", "\xc3(", "\xe2\x82", "\xe2\x82(", "\xed\xa0\x80", "\xf4\x90\x80\x80",
+                               "\xc0\xaf", "\xf0\x9f\x98", "ok\x80\x80ok"}) {
+        Hand hand{broken, 0, {}};
+        const std::string written = Record::Write(hand);
+        Json expected = {{"name", broken}, {"luck", 0.0}, {"cards", Json::array()}};
+        EXPECT_EQ(written, expected.dump(-1, ' ', false, Json::error_handler_t::replace)) << broken;
+        EXPECT_TRUE(Json::accept(written)) << broken;
+    }
 }
 
 TEST(RecordTest, ABadFieldKeepsItsValueAndIsNamedWhileTheRestIsRead) {

@@ -1,5 +1,8 @@
 #include "engine/resources/Record.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -35,13 +38,137 @@ bool NestsTooDeeply(std::string_view text) {
     return depth > kDeepest;
 }
 
+// How many bytes from the start of the text make one whole UTF-8 character, or how many can be passed over as one
+// that is broken: only the bytes that could still have begun a character, and always at least one.
+struct Utf8Step {
+    std::size_t size;
+    bool whole;
+};
+
+Utf8Step NextCharacter(std::string_view text) {
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t size = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;  // the range of the second byte; overlong forms, surrogates and beyond U+10FFFF are out
+    if (lead < 0x80) return {1, true};
+    if (lead >= 0xC2 && lead <= 0xDF) size = 2;
+    if (lead >= 0xE0 && lead <= 0xEF) size = 3;
+    if (lead >= 0xF0 && lead <= 0xF4) size = 4;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+    if (size == 0) return {1, false};
+    for (std::size_t i = 1; i < size; ++i) {
+        const bool fits = i < text.size() && byte(i) >= (i == 1 ? low : 0x80) && byte(i) <= (i == 1 ? high : 0xBF);
+        if (!fits) return {i, false};
+    }
+    return {size, true};
+}
+
 }  // namespace
 
+/// The text of a record being written. It grows by hand, as a record makes thousands of small additions, and the
+/// string's own appends are calls that check their room each time.
+class JsonText {
+public:
+    void Put(char letter) {
+        MakeRoom(1);
+        *end_++ = letter;
+    }
+
+    void Put(std::string_view text) {
+        if (text.empty()) return;
+        MakeRoom(text.size());
+        std::memcpy(end_, text.data(), text.size());
+        end_ += text.size();
+    }
+
+    template <class Integer>
+    void Whole(Integer value) {
+        constexpr std::size_t kLongest = std::numeric_limits<Integer>::digits10 + 2;
+        MakeRoom(kLongest);
+        end_ = std::to_chars(end_, end_ + kLongest, value).ptr;
+    }
+
+    // The shortest digits that read back as the same number, with a point where they would read as a whole number.
+    void Number(double value) {
+        if (!std::isfinite(value)) return Put("null");
+        const std::string digits = fmt::format("{}", value);
+        Put(digits);
+        if (digits.find_first_of(".e") == std::string::npos) Put(".0");
+    }
+
+    // Quotes, backslashes and control characters escaped, and every broken UTF-8 sequence replaced by U+FFFD, so that
+    // whatever a player typed cannot make the document unreadable.
+    void Quoted(std::string_view text) {
+        constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+        Put('"');
+        std::size_t i = 0;
+        while (i < text.size()) {
+            std::size_t plain = i;
+            while (plain < text.size() && IsPlain(static_cast<unsigned char>(text[plain]))) ++plain;
+            Put(text.substr(i, plain - i));
+            if (plain == text.size()) break;
+            i = plain;
+            const auto code = static_cast<unsigned char>(text[i]);
+            if (code >= 0x80) {
+                const Utf8Step step = NextCharacter(text.substr(i));
+                Put(step.whole ? text.substr(i, step.size) : kReplacement);
+                i += step.size;
+                continue;
+            }
+            Escape(code);
+            ++i;
+        }
+        Put('"');
+    }
+
+    std::string Take() && {
+        text_.resize(static_cast<std::size_t>(end_ - text_.data()));
+        return std::move(text_);
+    }
+
+private:
+    static bool IsPlain(unsigned char code) { return code >= 0x20 && code < 0x80 && code != '"' && code != '\\'; }
+
+    void Escape(unsigned char code) {
+        switch (code) {
+            case '"': return Put("\\\"");
+            case '\\': return Put("\\\\");
+            case '\b': return Put("\\b");
+            case '\f': return Put("\\f");
+            case '\n': return Put("\\n");
+            case '\r': return Put("\\r");
+            case '\t': return Put("\\t");
+            default: return Put(fmt::format("\\u{:04x}", code));
+        }
+    }
+
+    void MakeRoom(std::size_t size) {
+        if (size > static_cast<std::size_t>(limit_ - end_)) Grow(size);
+    }
+
+    void Grow(std::size_t size) {
+        constexpr std::size_t kFirstRoom = 4096;
+        const auto used = static_cast<std::size_t>(end_ - text_.data());
+        text_.resize(std::max({kFirstRoom, 2 * text_.size(), used + size}));
+        end_ = text_.data() + used;
+        limit_ = text_.data() + text_.size();
+    }
+
+    std::string text_;
+    char* end_ = text_.data();
+    char* limit_ = text_.data();
+};
+
+// Straight into the text: a document built first would cost more than the rest of a save.
 std::string Record::WriteWith(const Visit& visit) {
-    Json document;
-    Record root(&document, nullptr, nullptr);
+    JsonText text;
+    Record root(&text, nullptr);
     visit(root);
-    return document.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return std::move(text).Take();
 }
 
 ReadResult Record::ReadWith(std::string_view text, const Visit& visit) {
@@ -86,15 +213,19 @@ void Record::Fault(std::string_view rule) const {
 }
 
 bool Record::Has(std::string_view key) const {
-    return json_->contains(key);
+    return json_ && json_->contains(key);
 }
 
 Record Record::Member(std::string_view key) {
+    if (!IsReading()) {
+        if (written_++ > 0) out_->Put(',');
+        out_->Quoted(key);
+        out_->Put(':');
+        return {out_, this};
+    }
     Record member(nullptr, result_, this);
     member.key_ = key;
-    if (!IsReading()) {
-        member.json_ = &json_->get_ref<Json::object_t&>().emplace_back(key, nullptr).second;
-    } else if (const auto found = json_->find(key); found != json_->end()) {
+    if (const auto found = json_->find(key); found != json_->end()) {
         member.json_ = &*found;
         asked_.push_back(member.json_);
     }
@@ -102,6 +233,10 @@ Record Record::Member(std::string_view key) {
 }
 
 Record Record::Element(std::size_t index) {
+    if (!IsReading()) {
+        if (written_++ > 0) out_->Put(',');
+        return {out_, this};
+    }
     Record element(&(*json_)[index], result_, this);
     element.index_ = index;
     element.isElement_ = true;
@@ -118,11 +253,7 @@ void Record::ForEachMember(const Visit& visit) {
 
 bool Record::BeginObject() {
     if (!IsReading()) {
-        // Growing would copy every member written so far, since the library's keys cannot be moved.
-        constexpr std::size_t kRoomAtRoot = 128;
-        constexpr std::size_t kRoomBelow = 8;
-        *json_ = Json::object();
-        json_->get_ref<Json::object_t&>().reserve(parent_ ? kRoomBelow : kRoomAtRoot);
+        out_->Put('{');
         return true;
     }
     if (!json_->is_object()) Fault("expected an object");
@@ -130,15 +261,24 @@ bool Record::BeginObject() {
     return json_->is_object();
 }
 
+void Record::EndObject() {
+    if (IsReading()) return ListUnknownKeys();
+    out_->Put('}');
+}
+
 bool Record::BeginList(std::size_t& count) {
     if (!IsReading()) {
-        *json_ = Json::array_t(count);
+        out_->Put('[');
         return true;
     }
     if (!json_->is_array()) Fault("expected a list");
     if (!parent_) result_->isRecord = json_->is_array();
     count = json_->size();
     return json_->is_array();
+}
+
+void Record::EndList() {
+    if (!IsReading()) out_->Put(']');
 }
 
 void Record::ListUnknownKeys() const {
@@ -151,9 +291,7 @@ void Record::ListUnknownKeys() const {
 
 template <class T>
 void Record::Scalar(T& value, bool fits, std::string_view expected) {
-    if (!IsReading()) {
-        *json_ = value;
-    } else if (fits) {
+    if (fits) {
         value = json_->get<T>();
     } else {
         Fault(fmt::format("expected {}", expected));
@@ -161,18 +299,25 @@ void Record::Scalar(T& value, bool fits, std::string_view expected) {
 }
 
 void Record::Value(bool& value) {
+    if (!IsReading()) {
+        out_->Put(value ? "true" : "false");
+        return;
+    }
     Scalar(value, json_->is_boolean(), "true or false");
 }
 
 void Record::Value(int& value) {
+    if (!IsReading()) return out_->Whole(value);
     Scalar(value, IsWhole<int>(*json_), "a whole number");
 }
 
 void Record::Value(std::int64_t& value) {
+    if (!IsReading()) return out_->Whole(value);
     Scalar(value, IsWhole<std::int64_t>(*json_), "a whole number");
 }
 
 void Record::Value(double& value) {
+    if (!IsReading()) return out_->Number(value);
     Scalar(value, json_->is_number(), "a number");
 }
 
@@ -182,17 +327,24 @@ void Record::Value(float& value) {
         return Scalar(value, fits, "a number");
     }
     // By way of its shortest digits, or 0.05 would be written as 0.05000000074505806.
-    *json_ = std::isfinite(value) ? Json::parse(fmt::format("{}", value)).get<double>() : 0.0;
+    double shortest = 0;
+    if (std::isfinite(value)) {
+        const std::string digits = fmt::format("{}", value);
+        std::from_chars(digits.data(), digits.data() + digits.size(), shortest);
+    }
+    out_->Number(shortest);
 }
 
 void Record::Value(std::string& value) {
+    if (!IsReading()) return out_->Quoted(value);
     Scalar(value, json_->is_string(), "a text");
 }
 
 void Record::Value(Color& value) {
     if (!IsReading()) {
         const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
-        *json_ = fmt::format("#{:02X}{:02X}{:02X}{:02X}", byte(value.r), byte(value.g), byte(value.b), byte(value.a));
+        out_->Put(
+            fmt::format("\"#{:02X}{:02X}{:02X}{:02X}\"", byte(value.r), byte(value.g), byte(value.b), byte(value.a)));
         return;
     }
     const std::optional<Color> color = json_->is_string() ? Color::Parse(json_->get<std::string>()) : std::nullopt;
@@ -215,11 +367,12 @@ void Record::Value(std::vector<bool>& list) {
         Element(i).Value(flag);
         list[i] = flag;
     }
+    EndList();
 }
 
 int Record::EnumNumber(int value, const std::vector<EnumEntry>& entries) {
     if (!IsReading()) {
-        *json_ = value;
+        out_->Whole(value);
         return value;
     }
     std::optional<int> read;

@@ -21,6 +21,8 @@
 
 namespace kolbrix {
 
+class JsonText;
+
 struct ReadResult {
     /// False when the text is no JSON, or not of the record's kind (object or list). Nothing was changed then.
     bool isRecord = false;
@@ -38,7 +40,7 @@ public:
     template <class T>
     void operator()(std::string_view key, T& value) {
         Record member = Member(key);
-        if (member.json_) member.Value(value);
+        if (member.json_ || member.out_) member.Value(value);
     }
 
     bool IsReading() const { return result_ != nullptr; }
@@ -70,6 +72,8 @@ private:
 
     Record(nlohmann::ordered_json* json, ReadResult* result, const Record* parent)
         : json_(json), result_(result), parent_(parent) {}
+    /// A place in the text being written, which grows as the fields are visited.
+    Record(JsonText* out, const Record* parent) : json_(nullptr), result_(nullptr), parent_(parent), out_(out) {}
 
     static std::string WriteWith(const Visit& visit);
     static ReadResult ReadWith(std::string_view text, const Visit& visit);
@@ -95,7 +99,7 @@ private:
     void Value(T& value) {
         if (!BeginObject()) return;
         value.Fields(*this);
-        ListUnknownKeys();
+        EndObject();
     }
 
     template <class T>
@@ -104,6 +108,7 @@ private:
         if (!BeginList(count)) return;
         if (IsReading()) list = std::vector<T>(count);
         for (std::size_t i = 0; i < count; ++i) Element(i).Value(list[i]);
+        EndList();
     }
 
     template <class T, std::size_t N>
@@ -112,6 +117,7 @@ private:
         if (!BeginList(count)) return;
         if (count != N) Fault("expected a list of " + std::to_string(N));
         for (std::size_t i = 0; i < std::min(count, N); ++i) Element(i).Value(list[i]);
+        EndList();
     }
 
     template <class T, class Order>
@@ -121,6 +127,7 @@ private:
             ForEachMember([&map](Record& member) { member.Value(map[std::string(member.key_)]); });
         } else {
             for (auto& [key, value] : map) (*this)(key, value);
+            EndObject();
         }
     }
 
@@ -128,7 +135,10 @@ private:
     Record Element(std::size_t index);
     void ForEachMember(const Visit& visit);
     bool BeginObject();
+    /// Closes the object while writing; while reading, lists the keys that no field asked for.
+    void EndObject();
     bool BeginList(std::size_t& count);
+    void EndList();
     void ListUnknownKeys() const;
     int EnumNumber(int value, const std::vector<EnumEntry>& entries);
     template <class T>
@@ -142,6 +152,9 @@ private:
     std::size_t index_ = 0;
     bool isElement_ = false;
     std::vector<const nlohmann::ordered_json*> asked_;
+    // While writing: the whole text, and how many members or elements this object or list has been given so far.
+    JsonText* out_ = nullptr;
+    std::size_t written_ = 0;
 };
 
 }  // namespace kolbrix

@@ -53,6 +53,7 @@ protected:
 
 TEST_F(SaveTest, TheRecordKeepsItsFormat) {
     const Json record = Json::parse(Stored());
+    EXPECT_EQ(record.dump(), Stored());
     std::vector<std::string> keys;
     for (const auto& item : record.items()) keys.push_back(item.key());
     ASSERT_EQ(keys.size(), 94U);
