@@ -50,7 +50,7 @@ struct Everything {
     int highest = std::numeric_limits<int>::max();
     std::int64_t wide = std::numeric_limits<std::int64_t>::min();
     std::vector<float> reals{1.0F, 0.05F, -2.5e-7F, 3.4e38F, 123456789.0F, std::numeric_limits<float>::quiet_NaN()};
-    std::vector<double> precise{0.1, 1e300, -0.0};
+    std::vector<double> precise{0.1, 1e300, -0.0, 1e15, -7.0776010156539904e16};
     std::string text = std::string("\"\\/\x7f ñ€😀\b\f\n\r\t") + std::string(1, '\0') + "\x01\x1f";
     Color color{1, 0.5F, 0, 1};
     Vec2 point{-1.5F, 2};
@@ -84,7 +84,7 @@ TEST(RecordTest, WritesTheTextThatTheJsonLibraryWould) {
     const std::string text = Record::Write(Everything{});
     EXPECT_EQ(Json::parse(text).dump(), text);
     EXPECT_THAT(text, HasSubstr(R"("reals":[1.0,0.05,-2.5e-07,3.4e+38,123456790.0,0.0])"));
-    EXPECT_THAT(text, HasSubstr(R"("precise":[0.1,1e+300,-0.0])"));
+    EXPECT_THAT(text, HasSubstr(R"("precise":[0.1,1e+300,-0.0,1e+15,-7.0776010156539904e+16])"));
     EXPECT_THAT(text, HasSubstr(R"(\b\f\n\r\t\u0000\u0001\u001f")"));
     Everything read;
     read.text.clear();

@@ -92,13 +92,9 @@ public:
         end_ = std::to_chars(end_, end_ + kLongest, value).ptr;
     }
 
-    // The shortest digits that read back as the same number, with a point where they would read as a whole number.
-    void Number(double value) {
-        if (!std::isfinite(value)) return Put("null");
-        const std::string digits = fmt::format("{}", value);
-        Put(digits);
-        if (digits.find_first_of(".e") == std::string::npos) Put(".0");
-    }
+    // By the JSON library, whose digits and notation for reals this text has always had, and which writes a number
+    // that is not finite as null. Records hold few reals.
+    void Number(double value) { Put(Json(value).dump()); }
 
     // Quotes, backslashes and control characters escaped, and every broken UTF-8 sequence replaced by U+FFFD, so that
     // whatever a player typed cannot make the document unreadable.
