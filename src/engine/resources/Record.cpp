@@ -92,13 +92,10 @@ public:
         end_ = std::to_chars(end_, end_ + kLongest, value).ptr;
     }
 
-    // The shortest digits that read back as the same number, with a point where they would read as a whole number.
-    void Number(double value) {
-        if (!std::isfinite(value)) return Put("null");
-        const std::string digits = fmt::format("{}", value);
-        Put(digits);
-        if (digits.find_first_of(".e") == std::string::npos) Put(".0");
-    }
+    // In the library's own digits, which are not always the shortest and take an exponent from 1e15 up: the saves
+    // already stored hold them, and a number written again reads the same. A record holds few numbers that are not
+    // whole, so their cost does not show.
+    void Number(double value) { Put(Json(value).dump()); }
 
     // Quotes, backslashes and control characters escaped, and every broken UTF-8 sequence replaced by U+FFFD, so that
     // whatever a player typed cannot make the document unreadable.
@@ -326,9 +323,10 @@ void Record::Value(float& value) {
         const bool fits = json_->is_number() && std::abs(json_->get<double>()) <= std::numeric_limits<float>::max();
         return Scalar(value, fits, "a number");
     }
-    // By way of its shortest digits, or 0.05 would be written as 0.05000000074505806.
+    // By way of its shortest digits, or 0.05 would be written as 0.05000000074505806; minus zero as 0.0, as the saves
+    // already stored have it.
     double shortest = 0;
-    if (std::isfinite(value)) {
+    if (std::isfinite(value) && value != 0) {
         const std::string digits = fmt::format("{}", value);
         std::from_chars(digits.data(), digits.data() + digits.size(), shortest);
     }
