@@ -279,7 +279,7 @@ void Record::EndList() {
 }
 
 void Record::ListUnknownKeys() const {
-    if (!IsReading() || asked_.size() == json_->size()) return;
+    if (asked_.size() == json_->size()) return;
     for (const auto& [key, value] : json_->get_ref<const Json::object_t&>()) {
         if (std::ranges::find(asked_, &value) != asked_.end()) continue;
         result_->unknownKeys.push_back(parent_ ? Path() + '.' + key : key);
