@@ -103,6 +103,15 @@ TEST(RecordTest, WritesTheTextThatTheJsonLibraryWould) {
     }
 }
 
+// The library's digits are not always the shortest, it writes an exponent from 1e15 up, and a float's minus zero was
+// always 0.0: saves already stored hold those texts, and a number written again must give the same.
+TEST(RecordTest, WritesNumbersWithTheDigitsOfStoredSaves) {
+    EXPECT_EQ(Record::Write(std::vector<double>{1e15, 1234567890123456.0, 208775978831856.87, 0.069603458}),
+              "[1e+15,1.234567890123456e+15,208775978831856.87,0.06960345800000001]");
+    EXPECT_EQ(Record::Write(std::vector<float>{-0.0F, 1e15F, 0.9437971F, -6.9028945e19F}),
+              "[0.0,1e+15,0.9437971000000001,-6.9028944999999996e+19]");
+}
+
 TEST(RecordTest, ABadFieldKeepsItsValueAndIsNamedWhileTheRestIsRead) {
     Hand hand;
     const ReadResult result = Record::Read(

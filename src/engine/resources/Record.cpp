@@ -92,8 +92,9 @@ public:
         end_ = std::to_chars(end_, end_ + kLongest, value).ptr;
     }
 
-    // By the JSON library, whose digits and notation for reals this text has always had, and which writes a number
-    // that is not finite as null. Records hold few reals.
+    // In the library's own digits, which are not always the shortest and take an exponent from 1e15 up: the saves
+    // already stored hold them, and a number written again reads the same. A record holds few numbers that are not
+    // whole, so their cost does not show.
     void Number(double value) { Put(Json(value).dump()); }
 
     // Quotes, backslashes and control characters escaped, and every broken UTF-8 sequence replaced by U+FFFD, so that
@@ -278,7 +279,7 @@ void Record::EndList() {
 }
 
 void Record::ListUnknownKeys() const {
-    if (!IsReading() || asked_.size() == json_->size()) return;
+    if (asked_.size() == json_->size()) return;
     for (const auto& [key, value] : json_->get_ref<const Json::object_t&>()) {
         if (std::ranges::find(asked_, &value) != asked_.end()) continue;
         result_->unknownKeys.push_back(parent_ ? Path() + '.' + key : key);
@@ -322,9 +323,10 @@ void Record::Value(float& value) {
         const bool fits = json_->is_number() && std::abs(json_->get<double>()) <= std::numeric_limits<float>::max();
         return Scalar(value, fits, "a number");
     }
-    // By way of its shortest digits, or 0.05 would be written as 0.05000000074505806.
+    // By way of its shortest digits, or 0.05 would be written as 0.05000000074505806; minus zero as 0.0, as the saves
+    // already stored have it.
     double shortest = 0;
-    if (std::isfinite(value)) {
+    if (std::isfinite(value) && value != 0) {
         const std::string digits = fmt::format("{}", value);
         std::from_chars(digits.data(), digits.data() + digits.size(), shortest);
     }
