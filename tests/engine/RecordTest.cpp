@@ -4,6 +4,7 @@
 
 #include "engine/resources/Record.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/Unicode.h"
 #include "support/EngineTest.h"
 
 namespace kolbrix {
@@ -92,13 +93,14 @@ TEST(RecordTest, WritesTheTextThatTheJsonLibraryWould) {
     EXPECT_EQ(read.text, Everything{}.text);
     EXPECT_EQ(read.named, Everything{}.named);
 
-    // Broken UTF-8 from a typed name: each broken sequence becomes one U+FFFD, as the library's own replacing does.
+    // Broken UTF-8 from a typed name: U+FFFD stands for each byte that begins no whole character, as in the game's
+    // own decoding of a text.
     for (const char* broken : {"\xff", "a\xc3", "\xc3(", "\xe2\x82", "\xe2\x82(", "\xed\xa0\x80", "\xf4\x90\x80\x80",
                                "\xc0\xaf", "\xf0\x9f\x98", "ok\x80\x80ok"}) {
         Hand hand{broken, 0, {}};
         const std::string written = Record::Write(hand);
-        Json expected = {{"name", broken}, {"luck", 0.0}, {"cards", Json::array()}};
-        EXPECT_EQ(written, expected.dump(-1, ' ', false, Json::error_handler_t::replace)) << broken;
+        const Json expected = {{"name", EncodeUtf8(DecodeUtf8(broken))}, {"luck", 0.0}, {"cards", Json::array()}};
+        EXPECT_EQ(written, expected.dump()) << broken;
         EXPECT_TRUE(Json::accept(written)) << broken;
     }
 }

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <utf8proc.h>
 
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
@@ -36,35 +37,6 @@ bool NestsTooDeeply(std::string_view text) {
         if (!inString && (letter == ']' || letter == '}')) --depth;
     }
     return depth > kDeepest;
-}
-
-// How many bytes from the start of the text make one whole UTF-8 character, or how many can be passed over as one
-// that is broken: only the bytes that could still have begun a character, and always at least one.
-struct Utf8Step {
-    std::size_t size;
-    bool whole;
-};
-
-Utf8Step NextCharacter(std::string_view text) {
-    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t size = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;  // the range of the second byte; overlong forms, surrogates and beyond U+10FFFF are out
-    if (lead < 0x80) return {1, true};
-    if (lead >= 0xC2 && lead <= 0xDF) size = 2;
-    if (lead >= 0xE0 && lead <= 0xEF) size = 3;
-    if (lead >= 0xF0 && lead <= 0xF4) size = 4;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-    if (size == 0) return {1, false};
-    for (std::size_t i = 1; i < size; ++i) {
-        const bool fits = i < text.size() && byte(i) >= (i == 1 ? low : 0x80) && byte(i) <= (i == 1 ? high : 0xBF);
-        if (!fits) return {i, false};
-    }
-    return {size, true};
 }
 
 }  // namespace
@@ -97,7 +69,7 @@ public:
     // whole, so their cost does not show.
     void Number(double value) { Put(Json(value).dump()); }
 
-    // Quotes, backslashes and control characters escaped, and every broken UTF-8 sequence replaced by U+FFFD, so that
+    // Quotes, backslashes and control characters escaped, and broken UTF-8 replaced by U+FFFD, so that
     // whatever a player typed cannot make the document unreadable.
     void Quoted(std::string_view text) {
         constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
@@ -111,9 +83,14 @@ public:
             i = plain;
             const auto code = static_cast<unsigned char>(text[i]);
             if (code >= 0x80) {
-                const Utf8Step step = NextCharacter(text.substr(i));
-                Put(step.whole ? text.substr(i, step.size) : kReplacement);
-                i += step.size;
+                // As the game's own text decodes it: a byte that begins no whole character stands for one.
+                const std::string_view rest = text.substr(i);
+                utf8proc_int32_t character = 0;
+                const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(rest.data()),
+                                                     std::ssize(rest), &character);
+                const std::size_t size = length > 0 ? static_cast<std::size_t>(length) : 1;
+                Put(length > 0 ? rest.substr(0, size) : kReplacement);
+                i += size;
                 continue;
             }
             Escape(code);
