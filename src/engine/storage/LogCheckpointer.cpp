@@ -31,6 +31,7 @@ LogCheckpointer::LogCheckpointer(std::vector<std::string> files)
     : files_(std::move(files)),
       askedAt_(files_.size(), 0),
       waiting_(files_.size(), 0),
+      reopening_(files_.size(), 0),
       thread_([this](const std::stop_token& stop) { Run(stop); }) {}
 
 LogCheckpointer::~LogCheckpointer() {
@@ -44,6 +45,11 @@ void LogCheckpointer::Committed(std::size_t file, int frames) {
     if (frames - askedAt < kCheckpointFrames) return;
     askedAt = frames;
     Ask(file);
+}
+
+void LogCheckpointer::Reopen(std::size_t file) {
+    const std::lock_guard lock(mutex_);
+    reopening_[file] = 1;
 }
 
 void LogCheckpointer::Ask(std::size_t file) {
@@ -63,7 +69,9 @@ void LogCheckpointer::Run(const std::stop_token& stop) {
         asked_.wait(lock, stop, [&] { return std::ranges::find(waiting_, 1) != waiting_.end(); });
         for (std::size_t i = 0; i < files_.size() && !stop.stop_requested(); ++i) {
             if (waiting_[i] == 0) continue;
+            const bool reopen = std::exchange(reopening_[i], 0) != 0;
             lock.unlock();
+            if (reopen) connections[i].reset();
             if (!connections[i]) connections[i] = Open(files_[i]);
             if (connections[i]) {
                 sqlite3_wal_checkpoint_v2(connections[i].get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);

@@ -24,6 +24,8 @@ public:
     /// holds SQLite's usual size, and again each time it grows by as much while it cannot start over: while saves
     /// follow each other closely, or another program reads the file.
     void Committed(std::size_t file, int frames);
+    /// The file at this index is another one now, under the same name: its next checkpoint opens it afresh.
+    void Reopen(std::size_t file);
 
 private:
     static constexpr int kCheckpointFrames = 1000;
@@ -38,6 +40,8 @@ private:
     std::vector<int> askedAt_;
     /// A byte for each file, set from its asking until its checkpoint is over.
     std::vector<char> waiting_;
+    /// A byte for each file whose connection is to be opened again.
+    std::vector<char> reopening_;
     std::jthread thread_;
 };
 

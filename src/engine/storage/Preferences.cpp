@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -18,6 +19,11 @@ namespace {
 
 // Long enough to sit out someone looking at the file with a database tool.
 constexpr int kBusyTimeoutMilliseconds = 250;
+
+// Opens a transaction that may write the store, and takes the store's lock for it at once, so that the work never runs
+// when the store cannot be written. The copy is not locked with it, as BEGIN IMMEDIATE would: another program holding
+// the copy must not stop a save.
+constexpr const char* kBeginOnStore = "BEGIN; UPDATE main.stamp SET sequence = sequence WHERE 0";
 
 // The schema under which the store's copy is attached to the store's connection.
 constexpr const char* kCopy = "copy";
@@ -157,34 +163,95 @@ Connection Open(const std::string& path) {
 
 }  // namespace
 
-/// The store's connection, with the copy attached to it: every write goes to both files in the same transaction.
+/// The store's connection, with the copy attached to it. Each write is the store's transaction, then the copy's,
+/// which takes from the store what the first one wrote.
 struct Preferences::Database {
-    /// The statements that write one of the two files.
-    struct Side {
-        Statement write;
-        Statement erase;
-        Statement stamp;
+    /// How the copy's half of a write went.
+    struct Outcome {
+        int code = SQLITE_OK;
+        std::string message;
     };
 
     explicit Database(const std::string& folder)
-        : path(folder + "/" + kStoreFile), connection(Open(path)), checkpointer({path, folder + "/" + kStoreCopyFile}) {
-        const std::string copyPath = folder + "/" + kStoreCopyFile;
+        : path(folder + "/" + kStoreFile),
+          copyPath(folder + "/" + kStoreCopyFile),
+          connection(Open(path)),
+          checkpointer({path, copyPath}) {
         MakeIfMissing(copyPath, Tables("main"));
-        const std::string attach = fmt::format("ATTACH DATABASE {} AS {}", Quoted(SqlitePath(copyPath)), kCopy);
-        const bool ready = SetUpSchema("main") && Execute(kFirstStamp) && Execute(attach) && SetUpSchema(kCopy);
-        if (!ready) FailToOpen(path, connection.get());
-        // Every save would fail on it, as on a read-only store.
+        if (!SetUpSchema("main") || !Execute(kFirstStamp) || !AttachCopy()) FailToOpen(path, connection.get());
+        // Every save would fall short of it, as of a read-only store.
         if (sqlite3_db_readonly(connection.get(), kCopy) == 1) FailReadOnly(copyPath);
         read = Prepare("SELECT value FROM main.preferences WHERE key = ?1");
-        sequence = Prepare("SELECT sequence FROM main.stamp");
         sqlite3_wal_hook(connection.get(), &Database::OnCommitted, this);
-        for (const std::string_view schema : {"main", kCopy}) {
-            sides.push_back(
-                {Prepare(fmt::format("INSERT OR REPLACE INTO {}.preferences(key, value) VALUES(?1, ?2)", schema)),
-                 Prepare(fmt::format("DELETE FROM {}.preferences WHERE key = ?1", schema)),
-                 Prepare(fmt::format("UPDATE {}.stamp SET sequence = sequence + 1, saved = ?1, digest = {}", schema,
-                                     schema == "main" ? RowsDigestOf(schema) : StampedDigestOf("main")))});
+        write = Prepare("INSERT OR REPLACE INTO main.preferences(key, value) VALUES(?1, ?2)");
+        erase = Prepare("DELETE FROM main.preferences WHERE key = ?1");
+        stamp = Prepare("UPDATE main.stamp SET sequence = sequence + 1, saved = ?1, digest = " + RowsDigestOf("main"));
+    }
+
+    /// Attaches the file at `copyPath` and prepares what writes it. Throws a `FatalError` where SQLite refuses to.
+    bool AttachCopy() {
+        const std::string attach = fmt::format("ATTACH DATABASE {} AS {}", Quoted(SqlitePath(copyPath)), kCopy);
+        if (!Execute(attach)) return false;
+        hasCopy = true;
+        if (!SetUpSchema(kCopy)) return false;
+        copyErase = Prepare(fmt::format("DELETE FROM {}.preferences WHERE key = ?1", kCopy));
+        copyTake =
+            Prepare(fmt::format("INSERT INTO {}.preferences(key, value) SELECT key, value FROM main.preferences "
+                                "WHERE key = ?1",
+                                kCopy));
+        // The copy holds the store's rows now, and so takes the store's count and digest.
+        copyStamp =
+            Prepare(fmt::format("UPDATE {}.stamp SET (sequence, saved, digest) = (SELECT sequence, saved, "
+                                "digest FROM main.stamp)",
+                                kCopy));
+        return true;
+    }
+
+    /// Lets go of the copy's file, which has been moved aside: as it is no longer where it was, SQLite neither
+    /// checkpoints its log nor removes it.
+    void DetachCopy() {
+        for (Statement* statement : {&copyErase, &copyTake, &copyStamp}) statement->reset();
+        hasCopy = !Execute(fmt::format("DETACH DATABASE {}", kCopy));
+        checkpointer.Reopen(1);
+    }
+
+    bool CanWriteCopy() const { return hasCopy && copyStamp; }
+
+    /// Whether the damage that the copy's half met lies in the copy, and not in the store that it reads from: a sound
+    /// copy must never be set aside for a damaged store, as it is what the store is rebuilt from.
+    bool CopyFailsItsCheck() const {
+        std::string verdict;
+        const auto keepFirst = [](void* first, int /*columns*/, char** values, char** /*names*/) {
+            auto& text = *static_cast<std::string*>(first);
+            if (text.empty() && values[0]) text = values[0];
+            return 0;
+        };
+        const std::string check = fmt::format("PRAGMA {}.quick_check", kCopy);
+        if (sqlite3_exec(connection.get(), check.c_str(), keepFirst, &verdict, nullptr) != SQLITE_OK) {
+            return FailureOf(sqlite3_extended_errcode(connection.get())) == WriteFailure::Damaged;
         }
+        return verdict != "ok";
+    }
+
+    /// Writes the keys that the store's transaction wrote, or, with `whole`, all of the store, into the copy, in a
+    /// transaction of the copy's own.
+    Outcome WriteCopy(bool whole, const std::vector<std::string>& keys) const {
+        // Another program writing the copy is not waited for: the copy catches up with a later save.
+        sqlite3_busy_timeout(connection.get(), 0);
+        const auto takeKey = [&](const std::string& key) {
+            return Query(copyErase, key).Run() && Query(copyTake, key).Run();
+        };
+        const bool written =
+            Execute("BEGIN") &&
+            (whole ? Execute(CopyAll("main", kCopy)) : std::ranges::all_of(keys, takeKey) && Step(copyStamp)) &&
+            Execute("COMMIT");
+        Outcome outcome;
+        if (!written) {
+            outcome = {sqlite3_extended_errcode(connection.get()), sqlite3_errmsg(connection.get())};
+            if (sqlite3_get_autocommit(connection.get()) == 0) Execute("ROLLBACK");
+        }
+        sqlite3_busy_timeout(connection.get(), kBusyTimeoutMilliseconds);
+        return outcome;
     }
 
     bool SetUpSchema(std::string_view schema) const {
@@ -213,26 +280,20 @@ struct Preferences::Database {
         return {statement, sqlite3_finalize};
     }
 
+    static bool Step(const Statement& statement) {
+        const bool done = sqlite3_step(statement.get()) == SQLITE_DONE;
+        sqlite3_reset(statement.get());
+        return done;
+    }
+
     bool Execute(const std::string& sql) const {
         return sqlite3_exec(connection.get(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
     }
 
     /// Part of every transaction, so that the next start can tell whether the two files and their logs belong together.
-    /// The same transaction writes the same rows to both, so the copy takes the digest of the store's rows: the rows
-    /// that it should hold. Digesting them once keeps a save cheap.
-    bool Stamp() const {
-        const std::string now = DateTime::Now().Format(kIsoDateTime);
-        return std::ranges::all_of(sides, [&](const Side& side) { return Query(side.stamp, now).Run(); });
-    }
-
-    /// The running count in the store's own file, as far as this connection can see it.
-    std::optional<sqlite3_int64> StoreSequence() const {
-        const bool found = sqlite3_step(sequence.get()) == SQLITE_ROW;
-        const std::optional<sqlite3_int64> count =
-            found ? std::optional(sqlite3_column_int64(sequence.get(), 0)) : std::nullopt;
-        sqlite3_reset(sequence.get());
-        return count;
-    }
+    /// The copy's half takes the same stamp, digest and all, once it holds the same rows: digesting them once keeps a
+    /// save cheap.
+    bool Stamp() const { return Query(stamp, DateTime::Now().Format(kIsoDateTime)).Run(); }
 
     // In place of SQLite's automatic checkpoint, which would sync the file and its log in the middle of a save.
     static int OnCommitted(void* self, sqlite3*, const char* schema, int frames) {
@@ -241,10 +302,17 @@ struct Preferences::Database {
     }
 
     std::string path;
+    std::string copyPath;
     Connection connection;
     Statement read{nullptr, sqlite3_finalize};
-    Statement sequence{nullptr, sqlite3_finalize};
-    std::vector<Side> sides;
+    Statement write{nullptr, sqlite3_finalize};
+    Statement erase{nullptr, sqlite3_finalize};
+    Statement stamp{nullptr, sqlite3_finalize};
+    /// Whether the copy is attached; its statements are prepared only once it is set up too.
+    bool hasCopy = false;
+    Statement copyErase{nullptr, sqlite3_finalize};
+    Statement copyTake{nullptr, sqlite3_finalize};
+    Statement copyStamp{nullptr, sqlite3_finalize};
     // After the connection, so that it has closed its own when this one closes and takes the logs away.
     LogCheckpointer checkpointer;
 };
@@ -255,8 +323,11 @@ Preferences::Preferences(const std::string& dataFolder) : lock_(dataFolder) {
     const StoreRepair repair = PrepareStore(dataFolder);
     database_ = std::make_unique<Database>(dataFolder);
     if (repair.restoreFrom) Restore(*repair.restoreFrom);
-    if (repair.refreshCopy && !Transaction([&] { return database_->Execute(CopyAll("main", kCopy)); })) {
-        FailStart("cannot write the copy of " + database_->path);
+    // The store is stamped anew and the copy written whole from it; should only the copy's half fail, the start goes on
+    // with the copy behind, as after any write.
+    if (repair.refreshCopy) {
+        copyBehind_ = true;
+        if (!Transaction([] { return true; })) FailStart("cannot write " + database_->path);
     }
     // Failing to note it only costs the message, and the store itself is sound.
     if (repair.keptFrom) Apply({{kRestoredKey, *repair.keptFrom}});
@@ -332,8 +403,10 @@ bool Preferences::DeleteKey(std::string_view key) {
 }
 
 bool Preferences::DeleteAll() {
-    const std::string sql = fmt::format("DELETE FROM main.preferences; DELETE FROM {}.preferences;", kCopy);
-    return Transaction([&] { return Checked(database_->Execute(sql)); });
+    return Transaction([&] {
+        copyBehind_ = true;  // so that the copy is emptied with it
+        return Checked(database_->Execute("DELETE FROM main.preferences"));
+    });
 }
 
 std::optional<DateTime> Preferences::RestoredFrom() const {
@@ -354,14 +427,19 @@ bool Preferences::Transaction(const std::function<bool()>& work) {
         if (!work()) transactionFailed_ = true;
         return !transactionFailed_;
     }
-    if (!Checked(database_->Execute("BEGIN IMMEDIATE"))) return false;
+    if (!Checked(database_->Execute(kBeginOnStore))) {
+        database_->Execute("ROLLBACK");
+        return false;
+    }
     inTransaction_ = true;
     transactionFailed_ = false;
-    // First, so that the work's own writes land on a copy that matches the store.
-    if (copyBehind_) Checked(database_->Execute(CopyAll("main", kCopy)));
+    written_.clear();
     const auto finish = [this](bool keep) {
         inTransaction_ = false;
-        if (keep && !transactionFailed_ && Checked(database_->Stamp()) && Commit()) return true;
+        if (keep && !transactionFailed_ && Checked(database_->Stamp()) && Checked(database_->Execute("COMMIT"))) {
+            WriteCopy();
+            return true;
+        }
         database_->Execute("ROLLBACK");
         return false;
     };
@@ -386,34 +464,52 @@ void Preferences::FailWritesWith(int resultCode) {
 bool Preferences::Write(const Change& change) {
     // SQLite may have rolled back already, and a later write would then be committed on its own.
     if (inTransaction_ && transactionFailed_) return false;
-    return std::ranges::all_of(database_->sides, [&](const Database::Side& side) {
-        if (!change.value) return Checked(Query(side.erase, change.key).Run());
-        Query query(side.write, change.key);
-        const bool bound = std::visit([&](const auto& value) { return query.Bind(value); }, *change.value);
-        return Checked(bound && query.Run());
-    });
+    if (std::ranges::find(written_, change.key) == written_.end()) written_.push_back(change.key);
+    if (!change.value) return Checked(Query(database_->erase, change.key).Run());
+    Query query(database_->write, change.key);
+    const bool bound = std::visit([&](const auto& value) { return query.Bind(value); }, *change.value);
+    return Checked(bound && query.Run());
 }
 
-// Each file's log commits on its own, the store's first, so a commit that fails may have failed in the copy's half
-// alone. The store is the save: what it holds stands, and the copy is rewritten from it with the next transaction, or
-// at the next start.
-bool Preferences::Commit() {
-    const std::optional<sqlite3_int64> stamped = database_->StoreSequence();
-    if (database_->Execute("COMMIT")) {
-        copyBehind_ = false;
-        return true;
-    }
-    sqlite3* connection = database_->connection.get();
-    const int code = sqlite3_extended_errcode(connection);
-    const std::string message = sqlite3_errmsg(connection);
-    // SQLite has usually rolled back already; what it left open must not be read as the store's.
-    if (sqlite3_get_autocommit(connection) == 0) database_->Execute("ROLLBACK");
-    if (stamped && database_->StoreSequence() == stamped) {
+// The store is the save, and has committed it: whatever befalls the copy now costs the player nothing, and is only
+// logged. A copy that cannot be written (another program holds it, the disk is full, it may not be written to) is
+// rewritten whole from the store by the next write that can, or by the next start, which finds it behind. A damaged one
+// would fail every write, and is set aside and written afresh at once.
+void Preferences::WriteCopy() {
+    const std::vector<std::string> written = std::exchange(written_, {});
+    Database& database = *database_;
+    for (bool renewed = false;; renewed = true) {
+        const Database::Outcome outcome = database.CanWriteCopy() ? database.WriteCopy(copyBehind_, written)
+                                                                  : Database::Outcome{SQLITE_CANTOPEN, "it is missing"};
+        if (outcome.code == SQLITE_OK) {
+            copyBehind_ = false;
+            return;
+        }
         copyBehind_ = true;
-        Log("cannot write the copy of the preferences: " + message + "; the store holds the save", LogLevel::Warning);
-        return true;
+        Log("cannot write the copy of the preferences: " + outcome.message + "; the store holds the save",
+            LogLevel::Warning);
+        const bool unusable = !database.CanWriteCopy() ||
+                              (FailureOf(outcome.code) == WriteFailure::Damaged && database.CopyFailsItsCheck());
+        if (renewed || !unusable || !RenewCopy()) return;
     }
-    return Failed(code, message);
+}
+
+bool Preferences::RenewCopy() {
+    Database& database = *database_;
+    try {
+        if (database.hasCopy) {
+            SetAsideAll(database.copyPath);
+            database.DetachCopy();
+        }
+        // What a failed renewal left at its name is tried as it is.
+        MakeIfMissing(database.copyPath, Tables("main"));
+        if (database.AttachCopy()) return true;
+        Log("cannot attach a new copy of the preferences: " + std::string(sqlite3_errmsg(database.connection.get())),
+            LogLevel::Warning);
+    } catch (const FatalError& error) {
+        Log(std::string("cannot make a new copy of the preferences: ") + error.what(), LogLevel::Warning);
+    }
+    return false;
 }
 
 bool Preferences::Checked(bool succeeded) {

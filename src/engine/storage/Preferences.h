@@ -14,11 +14,12 @@
 
 namespace kolbrix {
 
-/// The key-value store that outlives a run: `preferences.db` in the data folder, with a second copy beside it that the
-/// same transactions write. An engine service, which holds the folder's lock. Every write is committed before it
+/// The key-value store that outlives a run: `preferences.db` in the data folder, with a second copy beside it that
+/// every write reaches too. An engine service, which holds the folder's lock. Every write is committed before it
 /// returns, so there is nothing to flush; a write that fails changes nothing, is logged, is told to `onWriteFailed`
-/// with its cause, and returns false. A write is made once the store's own file holds it: should only the copy's half
-/// fail, the copy is brought up to date by the next write that goes through, or at the next start.
+/// with its cause, and returns false. A write is made once the store's own file holds it, whatever happens to the
+/// copy's half: a copy that cannot be written is brought up to date by the next write that can, or at the next start,
+/// and one found damaged is set aside and written afresh from the store at once.
 class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -84,7 +85,12 @@ private:
 
     void Restore(const std::string& copySaved);
     bool Write(const Change& change);
-    bool Commit();
+    /// Brings the copy up to date with the transaction that the store has just committed. A failure is logged and
+    /// leaves the copy behind; it is no failure of the write.
+    void WriteCopy();
+    /// Sets the copy aside, if there is one, and attaches a new one in its place for `WriteCopy` to fill. Answers
+    /// whether there is a copy to write now.
+    bool RenewCopy();
     bool Checked(bool succeeded);
     /// Logs the failure and tells it, and returns false.
     bool Failed(int resultCode, const std::string& message);
@@ -95,8 +101,10 @@ private:
     std::unique_ptr<Database> database_;
     bool inTransaction_ = false;
     bool transactionFailed_ = false;
-    /// The last commit reached the store and not its copy.
+    /// The copy does not hold what the store does, and is to be written afresh from it.
     bool copyBehind_ = false;
+    /// The keys that the transaction under way has written, for the copy's half to take from the store.
+    std::vector<std::string> written_;
     /// Reported in place of SQLite's own code while writes are refused on purpose.
     int refusal_ = 0;
     /// The result code of the last write that failed.

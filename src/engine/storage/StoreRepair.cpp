@@ -240,10 +240,14 @@ void SetAsideLog(const std::string& path) {
     SetAside(path + "-shm");
 }
 
+}  // namespace
+
 void SetAsideAll(const std::string& path) {
     SetAside(path);
     SetAsideLog(path);
 }
+
+namespace {
 
 /// The store's id as the file alone holds it, without its log; nothing when the file holds none yet.
 std::optional<std::string> OwnStore(const std::string& path) {

@@ -26,4 +26,8 @@ struct StoreRepair {
 /// FatalError naming the store when it is damaged and there is no sound copy to rebuild it from.
 StoreRepair PrepareStore(const std::string& folder);
 
+/// Moves a file of the store aside under a dated name, with its log and the log's index, as the start does with a
+/// damaged one. Throws a FatalError when one of them cannot be moved.
+void SetAsideAll(const std::string& path);
+
 }  // namespace kolbrix

@@ -77,10 +77,6 @@ std::string RowsDigestOf(std::string_view schema) {
     return fmt::format("(SELECT rows_digest(key, value) FROM {}.preferences)", schema);
 }
 
-std::string StampedDigestOf(std::string_view schema) {
-    return fmt::format("(SELECT digest FROM {}.stamp)", schema);
-}
-
 FatalCause StartCauseOf(int resultCode, const std::string& folder) {
     constexpr int kPrimaryCode = 0xff;  // the extended codes add detail in the higher bits
     switch (resultCode & kPrimaryCode) {

@@ -20,8 +20,6 @@ bool AddRowsDigest(sqlite3* connection);
 
 /// The digest of the rows of `schema`.preferences, as SQL.
 std::string RowsDigestOf(std::string_view schema);
-/// The digest that the stamp of `schema` holds, as SQL.
-std::string StampedDigestOf(std::string_view schema);
 
 /// What an SQLite result code, plain or extended, met while opening the store at start means to the player: the disk
 /// is full, another program holds the file, the file cannot be written, or it is damaged. `folder` is where the free

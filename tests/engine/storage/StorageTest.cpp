@@ -1,6 +1,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -152,6 +153,75 @@ TEST_F(StorageTest, AWriteTheStoreKeptStandsWhenTheCopysHalfFailsAndTheCopyCatch
     EXPECT_EQ(Ask(kSequence, kCopy), Ask(kSequence));
 }
 
+// Whatever stops the copy's half before it commits, the save is made: the store holds it, and the copy is made whole
+// from the store, at once when it was damaged, or by the first save after another program has let go of it.
+TEST_F(StorageTest, ASaveIsMadeWhateverStopsTheCopysHalfAndTheCopyCatchesUp) {
+    constexpr const char* kCopy = "preferences-copy.db";
+    constexpr const char* kGems = "SELECT value FROM preferences WHERE key = 'gems'";
+    constexpr const char* kSequence = "SELECT sequence FROM stamp";
+    sqlite3* holder = nullptr;
+    const auto overwrite = [&](const std::string& file, std::streamoff from, std::streamoff bytes) {
+        std::fstream content(PathOf(file), std::ios::in | std::ios::out | std::ios::binary);
+        content.seekp(from);
+        content << std::string(static_cast<std::size_t>(bytes), '\x5A');
+    };
+    const struct {
+        const char* fault;
+        std::function<void()> spoil;
+        std::function<void()> mend;
+        std::ptrdiff_t setAside;
+    } kFaults[] = {
+        {"held by another program",
+         [&] {
+             sqlite3_open(PathOf(kCopy).c_str(), &holder);
+             ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+         },
+         [&] { sqlite3_close(std::exchange(holder, nullptr)); }, 0},
+        {"with its second page overwritten", [&] { overwrite(kCopy, 4096, 4096); }, [] {}, 1},
+        {"with all but its first page overwritten, and its log and index",
+         [&] {
+             ASSERT_TRUE(Preferences::Get().SetString("profile", std::string(20000, 'p')));
+             const std::string copy(kCopy);
+             for (const std::string& file : {copy, copy + "-wal", copy + "-shm"}) {
+                 const auto from = file == copy ? 4096 : 0;
+                 overwrite(file, from, static_cast<std::streamoff>(fs::file_size(PathOf(file))) - from);
+             }
+         },
+         [] {}, 1},
+    };
+    const auto setAside = [&] {
+        return std::ranges::count_if(fs::directory_iterator(dataFolder.Path()), [](const fs::directory_entry& entry) {
+            return entry.path().filename().string().starts_with(std::string(kCopy) + ".set-aside-");
+        });
+    };
+    for (const auto& [fault, spoil, mend, expectedAside] : kFaults) {
+        SCOPED_TRACE(fault);
+        const auto asideBefore = setAside();
+        ASSERT_TRUE(Preferences::Get().SetInt("gems", 77));
+        Relaunch();
+        std::vector<Preferences::WriteFailure> heard;
+        const Object owner;
+        Preferences::Get().onWriteFailed.Add(&owner, [&](Preferences::WriteFailure cause) { heard.push_back(cause); });
+        spoil();
+        for (const int gems : {100, 101, 102}) EXPECT_TRUE(Preferences::Get().SetInt("gems", gems)) << gems;
+        EXPECT_EQ(Ask(kGems), "102;");
+        EXPECT_THAT(heard, testing::IsEmpty()) << "the player has lost nothing";
+        EXPECT_EQ(setAside() - asideBefore, expectedAside);
+        // A start that cannot bring the copy up to date goes on all the same.
+        Relaunch();
+        EXPECT_EQ(Preferences::Get().GetInt("gems"), 102);
+
+        mend();
+        EXPECT_TRUE(Preferences::Get().SetInt("gold", 1));
+        EXPECT_EQ(Ask(kGems, kCopy), "102;");
+        EXPECT_EQ(Ask(kSequence, kCopy), Ask(kSequence));
+        Relaunch();
+        EXPECT_EQ(Preferences::Get().GetInt("gems"), 102);
+        EXPECT_FALSE(Preferences::Get().RestoredFrom());
+        EXPECT_EQ(setAside() - asideBefore, expectedAside) << "the copy is sound";
+    }
+}
+
 // A checkpoint syncs the log, and the database file too once it has caught up with the log; a commit syncs neither.
 // A save that waited for those syncs would be the slowest of all.
 TEST_F(StorageTest, TheLogsAreCheckpointedBesideTheSavesAndNeverInOne) {
@@ -187,6 +257,49 @@ TEST_F(StorageTest, TheLogsAreCheckpointedBesideTheSavesAndNeverInOne) {
     }
     sqlite3_close(reader);
     EXPECT_THAT(checkpoints, testing::SizeIs(2));
+}
+
+// The copy's log goes on being checkpointed once a damaged copy has been set aside: into the new copy, and never into
+// what was set aside, which stays as it was found.
+TEST_F(StorageTest, ACopyWrittenAfreshAtRunTimeIsCheckpointedInPlaceOfTheOneSetAside) {
+    const std::string copy = PathOf("preferences-copy.db");
+    Preferences::Get();
+    // A checkpoint that meets the copy's half of a save leaves the pages that it rewrites for the next one, so the log
+    // is asked for several times.
+    const auto saveUntilCheckpointed = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const auto size = fs::file_size(copy);
+        for (int i = 0; i < 600 && fs::file_size(copy) == size; ++i) {
+            ASSERT_TRUE(Preferences::Get().SetString("profile", std::string(30000, static_cast<char>('a' + i % 26))));
+        }
+        for (int wait = 0; wait < 100 && fs::file_size(copy) == size; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_GT(fs::file_size(copy), size) << "the copy's log has been copied into it";
+    };
+    saveUntilCheckpointed("before the damage");
+    // Its pages are in its log as well as in the file.
+    for (const std::string& file : {copy, copy + "-wal", copy + "-shm"}) {
+        const auto from = file == copy ? 4096 : 0;
+        std::fstream content(file, std::ios::in | std::ios::out | std::ios::binary);
+        content.seekp(from);
+        content << std::string(fs::file_size(file) - from, '\x5A');
+    }
+    ASSERT_TRUE(Preferences::Get().SetInt("gems", 100));
+    std::map<fs::path, std::string> setAside;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dataFolder.Path())) {
+        const fs::path& file = entry.path();
+        if (file.filename().string().find(".set-aside-") == std::string::npos) continue;
+        std::ifstream content(file, std::ios::binary);
+        setAside[file] = {std::istreambuf_iterator<char>(content), {}};
+    }
+    ASSERT_THAT(setAside, testing::Not(testing::IsEmpty()));
+
+    saveUntilCheckpointed("after the damage");
+    for (const auto& [file, content] : setAside) {
+        std::ifstream now(file, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(now), {}), content) << file;
+    }
 }
 
 // A folder whose name starts like an address that SQLite knows holds a file like any other, for the checkpoints too.
