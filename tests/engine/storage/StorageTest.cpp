@@ -60,6 +60,7 @@ TEST_F(StorageTest, ValuesAreWrittenThroughWithTheirTypesAndSurviveARelaunch) {
     EXPECT_TRUE(preferences.HasKey("b"));
     preferences.DeleteAll();
     EXPECT_FALSE(preferences.HasKey("b"));
+    EXPECT_EQ(Ask("SELECT count(*) FROM preferences", "preferences-copy.db"), "0;") << "the copy is emptied with it";
 }
 
 TEST_F(StorageTest, AFailedWriteSaysSoAndChangesNothing) {
