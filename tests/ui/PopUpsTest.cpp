@@ -51,6 +51,15 @@ protected:
         MenuDirector::instance->panelMenu->OpenPanelMain(0.5F);
         Wait(1.5);
     }
+
+    std::vector<std::string> ShownPopUps() {
+        std::vector<std::string> popUps;
+        for (const char* popUp : {"PanelCorvanaApps", "panelRegistro", "panelRegalo", "PanelOpenChest", "PanelOffers",
+                                  "PanelRewards", "PanelRateUs"}) {
+            if (IsShown(popUp)) popUps.emplace_back(popUp);
+        }
+        return popUps;
+    }
 };
 
 TEST_F(PopUpsTest, TheRotationShowsTheFirstTurnThatHasSomething) {
@@ -195,13 +204,7 @@ TEST_F(PopUpsTest, ADaysSecondStartOpensTheAppsThenTheInvitationThenTheRotationO
     // Started again the same day, the league's apps are due as well.
     Launch();
     ASSERT_TRUE(WaitFor("PanelCorvanaApps"));
-    const auto shown = [this] {
-        std::vector<std::string> popUps;
-        for (const char* popUp : {"PanelCorvanaApps", "panelRegistro", "PanelOffers", "PanelRewards", "PanelRateUs"}) {
-            if (IsShown(popUp)) popUps.emplace_back(popUp);
-        }
-        return popUps;
-    };
+    const auto shown = [this] { return ShownPopUps(); };
     // Past the rotation's pause, which must not open its offer over the other two.
     Wait(3);
     Shot("first-home-apps");
@@ -215,6 +218,38 @@ TEST_F(PopUpsTest, ADaysSecondStartOpensTheAppsThenTheInvitationThenTheRotationO
     Shot("first-home-offer");
     EXPECT_THAT(shown(), testing::ElementsAre("PanelOffers"));
     EXPECT_TRUE(IsShown("offerCharacter"));
+}
+
+TEST_F(PopUpsTest, ASignOnFromTheInvitationShowsTheGiftThenTheStarsOfferOnceInPlaceOfTheRotations) {
+    LaunchHome([] { Profile().popUpTurn = Turn::SpecialOffer; });
+    Launch();
+    ASSERT_TRUE(WaitFor("PanelCorvanaApps"));
+    Tap("PanelCorvanaApps/closeButton");
+    ASSERT_TRUE(WaitFor("panelRegistro", 3));
+    // The rotation's offer waits behind the invitation.
+    Wait(3);
+    Tap("panelRegistro/registerButton");
+    Tap("SignOnSheet/signIn");
+    ASSERT_TRUE(WaitFor("panelRegalo"));
+    Wait(2);
+    Shot("signed-on-gift");
+    EXPECT_THAT(ShownPopUps(), testing::ElementsAre("panelRegalo"));
+
+    Tap("panelRegalo/collectButton");
+    Wait(0.5);
+    EXPECT_THAT(ShownPopUps(), testing::ElementsAre("PanelOpenChest"));
+    ASSERT_TRUE(CollectChest(*game));
+    Wait(1);
+    Shot("signed-on-star");
+    EXPECT_THAT(ShownPopUps(), testing::ElementsAre("PanelOffers"));
+    EXPECT_TRUE(IsShown("offerCharacter"));
+    EXPECT_EQ(TextOf("offerCharacter/amountPlayer"), "x0");
+
+    Tap("PanelOffers/closeButton");
+    Wait(3);
+    EXPECT_THAT(ShownPopUps(), testing::IsEmpty());
+    // Not shown this time, the rotation's offer is the next opening's.
+    EXPECT_EQ(Profile().popUpTurn, Turn::SpecialOffer);
 }
 
 class InvitationTest : public HomeTest {};
