@@ -3,6 +3,9 @@
 #include "core/EventsManager.h"
 #include "core/Lists.h"
 #include "core/data/Content.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/Stage.h"
+#include "engine/ui/Groups.h"
 #include "engine/ui/Text.h"
 #include "platform/Platform.h"
 #include "platform/standins/StandIns.h"
@@ -14,6 +17,7 @@
 #include "ui/menu/MenuDirector.h"
 #include "ui/menu/PanelMain.h"
 #include "ui/menu/PanelMenu.h"
+#include "ui/panels/PanelNotifications.h"
 #include "ui/popups/PopUpManager.h"
 
 namespace kolbrix {
@@ -50,6 +54,30 @@ protected:
         Wait(1);
         MenuDirector::instance->panelMenu->OpenPanelMain(0.5F);
         Wait(1.5);
+    }
+
+    /// What draws anything after the toast and across it, in the order in which the frame is drawn.
+    static std::vector<std::string> DrawnOverTheToast() {
+        const Node& toast = MenuDirector::instance->panelNotifications->notification->GetNode();
+        const std::vector<Placement>& placements = Service<Stage>().Collect();
+        const auto isToast = [&toast](const Placement& placement) { return placement.node == &toast; };
+        const auto found = std::ranges::find_if(placements, isToast);
+        std::vector<std::string> over;
+        if (found == placements.end()) return over;
+        const Rect area = found->VisibleBounds();
+        const auto draws = [](const Placement& placement) {
+            return placement.tint.a > 0 && std::ranges::any_of(placement.node->Components(), [](const auto& component) {
+                       const Graphic* graphic = component->IsRunning() ? component->AsGraphic() : nullptr;
+                       return graphic && graphic->color.a > 0;
+                   });
+        };
+        for (auto placement = found + 1; placement != placements.end(); ++placement) {
+            const bool isTheToasts = placement->node->IsWithin(toast);
+            if (!isTheToasts && draws(*placement) && placement->VisibleBounds().Overlaps(area)) {
+                over.push_back(placement->node->Path());
+            }
+        }
+        return over;
     }
 
     std::vector<std::string> ShownPopUps() {
@@ -239,7 +267,12 @@ TEST_F(PopUpsTest, ASignOnFromTheInvitationShowsTheGiftThenTheStarsOfferOnceInPl
     Wait(0.5);
     EXPECT_THAT(ShownPopUps(), testing::ElementsAre("PanelOpenChest"));
     ASSERT_TRUE(CollectChest(*game));
-    Wait(1);
+    // The toast about the star lies over the offer that opens under it, through all of its rise.
+    ASSERT_TRUE(WaitFor("notificationText", 1));
+    for (int frame = 0; IsShown("notificationText"); ++frame) {
+        EXPECT_THAT(DrawnOverTheToast(), testing::IsEmpty()) << "frame " << frame;
+        Wait(Driver::kFrame);
+    }
     Shot("signed-on-star");
     EXPECT_THAT(ShownPopUps(), testing::ElementsAre("PanelOffers"));
     EXPECT_TRUE(IsShown("offerCharacter"));
