@@ -14,10 +14,12 @@
 namespace kolbrix {
 namespace {
 
-/// On a small tablet, where the interface is drawn smallest, every word stays big enough to read.
+/// On a small tablet, where the interface is drawn smallest, every word stays big enough to read, and a screen's title
+/// keeps the size of a title.
 class SmallestTextTest : public ShopTest {
 protected:
     static constexpr float kSmallestText = 14;
+    static constexpr float kSmallestTitle = 20;
 
     SmallestTextTest() {
         options.engine.width = 1024;
@@ -31,7 +33,8 @@ protected:
         for (const Driver::UiNode& node : game->Ui()) {
             if (node.path.find('/' + screen + '/') == std::string::npos) continue;
             isThere = true;
-            if (node.text.empty() || node.textSize >= kSmallestText) continue;
+            const float least = node.path.ends_with("/safe/title") ? kSmallestTitle : kSmallestText;
+            if (node.text.empty() || node.textSize >= least) continue;
             ADD_FAILURE() << fmt::format("\"{}\" is {:.1f} px tall in {}, at {}", node.text, node.textSize,
                                          options.engine.locale, node.path);
         }
