@@ -54,11 +54,13 @@ protected:
                    std::ranges::any_of(placement.node->Components(), draws);
         };
         const auto takenBy = [&](const Placement& part) -> const Node* {
-            const Placement* hit = Stage::HitTest(placements, part.camera->WorldToScreen(part.VisibleBounds().Center()));
+            const Placement* hit =
+                Stage::HitTest(placements, part.camera->WorldToScreen(part.VisibleBounds().Center()));
             return hit ? hit->node : nullptr;
         };
         for (const Placement& button : placements) {
-            if (!PointerRouter::Reacts(button) || button.node->Path().find('/' + screen + '/') == std::string::npos) continue;
+            if (!PointerRouter::Reacts(button) || button.node->Path().find('/' + screen + '/') == std::string::npos)
+                continue;
             // One under another screen or a dialog is not one the player can reach now.
             if (takenBy(button) != button.node) continue;
             for (const Placement& part : placements) {
@@ -66,8 +68,7 @@ protected:
                 const Node* taker = takenBy(part);
                 if (taker && taker->IsWithin(*button.node)) continue;
                 ADD_FAILURE() << fmt::format("in {}, a tap on {} reaches {}, not {}", options.engine.locale,
-                                             part.node->Path(), taker ? taker->Path() : "nothing",
-                                             button.node->Path());
+                                             part.node->Path(), taker ? taker->Path() : "nothing", button.node->Path());
             }
         }
     }

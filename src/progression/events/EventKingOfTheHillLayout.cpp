@@ -50,7 +50,8 @@ void EventKingOfTheHill::BuildTickets(Node& parent, const Box& box, TicketStrip&
     button.OnClick(this, &EventKingOfTheHill::OnClickTickets);
     // The sign that more tickets can be had goes inside the pill's end, where a tap on it opens the dialog.
     strip.Build(*button.content, page, kPlusRoom);
-    Node& plus = kit::Picture(*strip.timerObject, "plus", at::Right(kPlusRoom / 2 + 6, -2, 72, 72), "RoundOk").GetNode();
+    Node& plus =
+        kit::Picture(*strip.timerObject, "plus", at::Right(kPlusRoom / 2 + 6, -2, 72, 72), "RoundOk").GetNode();
     kit::Picture(plus, "icon", at::Center(0, 4, 44, 44), "IconPlus");
 }
 
