@@ -14,8 +14,8 @@ struct Pointer {
     Vec2 delta{0, 0};
 };
 
-/// Makes a component's node stop fingers over its rectangle, and tells it about them. The component returns itself from
-/// `AsPointerHandler`; `Control` is one that does.
+/// Makes a component's node stop fingers over its rectangle, a button's over all that is drawn under it as well, and
+/// tells it about them. The component returns itself from `AsPointerHandler`; `Control` is one that does.
 class PointerHandler {
 public:
     /// False for what only stops taps, or is switched off.
