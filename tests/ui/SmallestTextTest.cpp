@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
 #include "core/Lists.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/Stage.h"
+#include "engine/ui/PointerRouter.h"
 #include "match/Match.h"
 #include "progression/chests/PanelOpenChest.h"
 #include "progression/events/EventManager.h"
@@ -39,7 +42,38 @@ protected:
                                          options.engine.locale, node.path);
         }
         EXPECT_TRUE(isThere) << screen << " is not shown";
+        ExpectButtonsTappedWhereDrawn(screen);
         Shot(fmt::format("readable-{}-{}-{}", screen, options.engine.locale, shots_++));
+    }
+
+    /// A finger on any part of a button that can be seen, its badges and icons as well as its face, presses that
+    /// button. So far as the screen lets them be seen, on the same small tablet where the parts crowd most.
+    void ExpectButtonsTappedWhereDrawn(const std::string& screen) {
+        const std::vector<Placement>& placements = Service<Stage>().Collect();
+        const auto isDrawn = [](const Placement& placement) {
+            const Rect seen = placement.VisibleBounds();
+            const auto draws = [](const auto& component) { return component->IsRunning() && component->AsGraphic(); };
+            return placement.tint.a > 0 && seen.Size().x > 0 && seen.Size().y > 0 &&
+                   std::ranges::any_of(placement.node->Components(), draws);
+        };
+        const auto takenBy = [&](const Placement& part) -> const Node* {
+            const Placement* hit =
+                Stage::HitTest(placements, part.camera->WorldToScreen(part.VisibleBounds().Center()));
+            return hit ? hit->node : nullptr;
+        };
+        for (const Placement& button : placements) {
+            if (!PointerRouter::Reacts(button) || button.node->Path().find('/' + screen + '/') == std::string::npos)
+                continue;
+            // One under another screen or a dialog is not one the player can reach now.
+            if (takenBy(button) != button.node) continue;
+            for (const Placement& part : placements) {
+                if (part.node == button.node || !part.node->IsWithin(*button.node) || !isDrawn(part)) continue;
+                const Node* taker = takenBy(part);
+                if (taker && taker->IsWithin(*button.node)) continue;
+                ADD_FAILURE() << fmt::format("in {}, a tap on {} reaches {}, not {}", options.engine.locale,
+                                             part.node->Path(), taker ? taker->Path() : "nothing", button.node->Path());
+            }
+        }
     }
 
     void ForEachLanguage(const std::function<void()>& visit) {
@@ -115,6 +149,9 @@ TEST_F(SmallestTextTest, InTheDialogs) {
         });
         Tap("eventsButton");
         Tap("playIntroButton");
+        // The match page, with tickets missing and so the sign that more can be had.
+        Wait(0.8);
+        ExpectReadable("panelPlayMatches");
         Tap("playButton");
         Wait(0.8);
         ExpectReadable("panelBuyTickets");
