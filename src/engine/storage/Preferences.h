@@ -82,7 +82,8 @@ public:
 private:
     struct Database;
 
-    void Restore(const std::string& copySaved);
+    /// Rebuilds the store from its copy, noting `tellFrom` for the player in the same transaction.
+    void Restore(const std::optional<std::string>& tellFrom);
     bool Write(const Change& change);
     bool Commit();
     bool Checked(bool succeeded);
