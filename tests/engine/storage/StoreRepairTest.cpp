@@ -337,7 +337,7 @@ TEST_F(StoreRepairTest, AStoreFromBeforeTheDigestOpensAndGainsOne) {
     EXPECT_THAT(SetAside(), testing::IsEmpty());
 }
 
-// As when the player puts the save from another machine, or a backup, in the folder.
+// As when the player brings the save of another folder, or of another machine, into this one.
 TEST_F(StoreRepairTest, AStoreWithAnotherIdThanItsCopyIsTheSaveAndTheCopyFollowsIt) {
     SaveProgressAndClose();
     const TemporaryFolder elsewhere;
@@ -721,6 +721,36 @@ TEST_F(StoreRepairTest, AFileWhoseStampLostItsDigestIsJudgedByTheOthers) {
         ExpectProgress();
         EXPECT_EQ(Preferences::Get().RestoredFrom().has_value(), std::string(tampered) == kStoreFile);
         EXPECT_EQ(SetAside(), std::vector<std::string>{tampered});
+    }
+}
+
+// A backup of the folder put back: the store alone loses to the newer copy, as a store that lost its log does.
+TEST_F(StoreRepairTest, ABackupIsTakenBackWithBothFilesOrWithTheStoreAloneAndNoCopy) {
+    SaveProgressAndClose();
+    const std::string backup = Read(PathOf(kStoreFile));
+    const std::string copyBackup = Read(PathOf(kStoreCopyFile));
+    const struct {
+        const char* putBack;
+        bool withCopy;
+        bool copyRemoved;
+        int gold;
+    } kWays[] = {
+        {"both files", true, false, kGold},
+        {"the store alone, the copy removed", false, true, kGold},
+        {"the store alone beside the newer copy", false, false, kGold + 1},
+    };
+    for (const auto& way : kWays) {
+        SCOPED_TRACE(way.putBack);
+        Relaunch();
+        ASSERT_TRUE(Preferences::Get().SetInt("gold", kGold + 1));
+        engine.reset();
+        Write(PathOf(kStoreFile), backup);
+        if (way.withCopy) Write(PathOf(kStoreCopyFile), copyBackup);
+        if (way.copyRemoved) fs::remove(PathOf(kStoreCopyFile));
+        Relaunch();
+        EXPECT_EQ(Preferences::Get().GetInt("gold"), way.gold);
+        Preferences::Get().ForgetRestore();
+        engine.reset();
     }
 }
 
