@@ -241,8 +241,9 @@ Look InspectOpen(const std::string& path, bool withLog) {
     AddRowsDigest(opened);
     if (!QuickCheck(opened, look) || !ReadContent(opened, look)) return look;
     look.whole = true;
-    // Read through its log, the file is opened for writing, and SQLite says whether it would take writes.
-    if (HeaderForbidsWriting(path) || (withLog && sqlite3_db_readonly(opened, "main") == 1)) {
+    // Read through its log, the file is opened for writing, and SQLite says whether it would take writes; read
+    // without, it never would, and the header on disk tells.
+    if (withLog ? sqlite3_db_readonly(opened, "main") == 1 : HeaderForbidsWriting(path)) {
         look.fault = "SQLite would only read it";
         look.code = SQLITE_READONLY;
     }
@@ -276,22 +277,26 @@ bool BlamesTheMachine(int code) {
     }
 }
 
-FatalCause CauseOfErrno(int number) {
-    return number == ENOSPC || number == EDQUOT ? FatalCause::DiskFull : FatalCause::FolderUnusable;
+FatalCause CauseOf(const std::error_code& error) {
+    return error.value() == ENOSPC || error.value() == EDQUOT ? FatalCause::DiskFull : FatalCause::FolderUnusable;
 }
 
-/// Whether the folder takes a new file with something in it.
-std::optional<FatalCause> FolderRefusesFiles(const std::string& folder) {
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+/// Whether the folder takes a new file with something in it: what it answers when it does not.
+std::optional<std::error_code> FolderRefusesFiles(const std::string& folder) {
     const std::string probe = folder + "/" + kStoreFile + ".probe";
     // What a start killed while probing left behind never held anything.
     unlink(probe.c_str());
     const int descriptor = open(probe.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
-    if (descriptor < 0) return CauseOfErrno(errno);
+    if (descriptor < 0) return LastError();
     const bool written = write(descriptor, "k", 1) == 1 && fsync(descriptor) == 0;
-    const int cause = errno;
+    const std::error_code error = LastError();
     close(descriptor);
     unlink(probe.c_str());
-    if (!written) return CauseOfErrno(cause);
+    if (!written) return error;
     return std::nullopt;
 }
 
@@ -301,20 +306,26 @@ std::optional<FatalCause> FolderRefusesFiles(const std::string& folder) {
 std::optional<Verdict> HeldBack(const std::string& path, const Look& look) {
     if (look.fault.empty() || !BlamesTheMachine(look.code)) return std::nullopt;
     const std::string folder = FolderOf(path);
-    const auto held = [&](FatalCause cause, const std::string& place) {
-        return Verdict{.kind = Kind::Held, .look = look, .why = look.fault, .cause = cause, .place = place};
+    const auto held = [&](FatalCause cause, const std::string& place, const std::string& found) {
+        return Verdict{.kind = Kind::Held, .look = look, .why = look.fault + found, .cause = cause, .place = place};
     };
     // Another connection held the file for the whole of the wait.
     const int primary = look.code & kPrimaryCode;
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return held(FatalCause::StoreInUse, path);
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return held(FatalCause::StoreInUse, path, "");
     std::error_code error;
     const fs::space_info space = fs::space(folder, error);
-    if (!error && space.available < kLowSpaceBytes) return held(FatalCause::DiskFull, folder);
-    if (const std::optional<FatalCause> cause = FolderRefusesFiles(folder)) return held(*cause, folder);
+    if (!error && space.available < kLowSpaceBytes) {
+        return held(FatalCause::DiskFull, folder, fmt::format(", with {} bytes free", space.available));
+    }
+    if (const std::optional<std::error_code> refused = FolderRefusesFiles(folder)) {
+        return held(CauseOf(*refused), folder, ", and the folder takes no new file: " + refused->message());
+    }
     for (const std::string& file : {path, path + "-wal", path + "-shm"}) {
         if (!IsFile(file)) continue;
         const int descriptor = open(file.c_str(), O_RDWR | O_CLOEXEC);
-        if (descriptor < 0) return held(FatalCause::StoreNotWritable, file);
+        if (descriptor < 0) {
+            return held(FatalCause::StoreNotWritable, file, ": " + LastError().message());
+        }
         close(descriptor);
     }
     return std::nullopt;
