@@ -38,8 +38,8 @@ public:
     /// Set while a restore from the copy is still to be told: the local time of the copy's last save.
     static constexpr const char* kRestoredKey = "STORE_RESTORED_FROM";
 
-    /// Both rebuild a damaged store from its copy, and throw a `FatalError` when the folder is in use or unusable, or
-    /// the store is damaged and its copy too.
+    /// Both rebuild a damaged store from its copy, and throw a `FatalError` when the folder is in use or unusable, when
+    /// the machine keeps the store or its copy from being used, or when neither file can give the save back.
     Preferences();
     explicit Preferences(const std::string& dataFolder);
     ~Preferences();

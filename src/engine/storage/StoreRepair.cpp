@@ -461,7 +461,7 @@ bool SameSave(const Verdict& store, const Verdict& copy) {
            store.look.rows == copy.look.rows;
 }
 
-/// The decision, from the two verdicts.
+/// What the start does, decided from the two verdicts alone.
 class Decision {
 public:
     Decision(std::string folder, Verdict store, Verdict copy, bool strayJournal)
@@ -475,21 +475,25 @@ public:
     StoreRepair Take() {
         // The machine holds a file back: what either file is worth cannot be known until it lets go.
         for (const Verdict* held : {&store_, &copy_}) {
-            if (held->Is(Kind::Held))
+            if (held->Is(Kind::Held)) {
                 throw FatalError(held->cause, held->place, "cannot use " + held->place + ": " + held->why);
-        }
-        if (store_.Is(Kind::Sound)) {
-            if (!copy_.HoldsASave() || (store_.look.stamp && StoreStands(*store_.look.stamp, *copy_.look.stamp))) {
-                return KeepStore();
             }
+        }
+        // A sound store against a copy with a save: the one with the newest saves wins.
+        if (store_.Is(Kind::Sound) && copy_.HoldsASave()) {
+            if (store_.look.stamp && StoreStands(*store_.look.stamp, *copy_.look.stamp)) return KeepStore();
             const std::string why = !store_.look.stamp ? "it has no stamp"
                                     : store_.look.stamp->store != copy_.look.stamp->store
                                         ? "a rebuild of it was cut short"
                                         : "it is behind its copy";
             return Rebuild(why);
         }
+        // A sound store against a copy without a save, whether absent, damaged or never finished.
+        if (store_.Is(Kind::Sound)) return KeepStore();
+        // A store missing or damaged, against a copy with a save.
         if (copy_.HoldsASave()) return Rebuild(store_.Is(Kind::Absent) ? "it is missing" : store_.why);
-        // Neither file is damaged: a new player, or one whose first start was killed before the copy held a save.
+        // Neither file holds a save and neither is damaged: a new player, or one whose first start was killed before
+        // the copy held one.
         if (!store_.Is(Kind::Damaged) && !copy_.Is(Kind::Damaged)) return KeepStore();
         // A save was there, and no file gives it back: nothing is moved, so that all of it is still there to recover.
         const std::string why = store_.Is(Kind::Damaged)
