@@ -563,6 +563,11 @@ StoreRepair PrepareStore(const std::string& folder) {
         store = JudgeFile(storePath);
         copy = JudgeFile(copyPath);
     }
+    // A copy is stamped in the transaction that first writes rows to it.
+    if (copy.Is(Kind::Sound) && !copy.look.stamp && !copy.look.rows.empty()) {
+        copy.kind = Kind::Damaged;
+        copy.why = "it holds rows without a stamp";
+    }
     JudgeByTheOther(store, copy);
     JudgeByTheOther(copy, store);
     return Decision(folder, std::move(store), std::move(copy), strayJournal).Take();

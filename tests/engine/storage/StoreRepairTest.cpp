@@ -621,6 +621,7 @@ TEST_F(StoreRepairTest, NoStoreAndADamagedCopyAreRefusedWithNothingMoved) {
         {"ByteOfPage9", [](const std::string& copy) { FlipByte(copy, 8 * 4096 + 100); }},
         {"ValueInItsRawBytes", [](const std::string& copy) { Tamper(copy, R"("gems": 80)", R"("gems": 90)"); }},
         {"CutTo8192Bytes", [](const std::string& copy) { fs::resize_file(copy, 8192); }},
+        {"StampDropped", [](const std::string& copy) { RunSql(copy, "DROP TABLE stamp"); }},
         {"MadeAFolder",
          [](const std::string& copy) {
              fs::remove(copy);
