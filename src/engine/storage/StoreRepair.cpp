@@ -1,7 +1,5 @@
 #include "engine/storage/StoreRepair.h"
 
-#include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -340,64 +338,6 @@ Verdict Judge(const std::string& path, Look look) {
     return {.kind = Kind::Sound, .look = std::move(look)};
 }
 
-bool HasLog(const std::string& path) {
-    return Exists(path + "-wal");
-}
-
-/// The store's id as the file alone holds it, without its log; nothing when the file holds none yet.
-std::optional<std::string> OwnStore(const std::string& path) {
-    const Connection connection = OpenImmutable(path);
-    Look ignored;
-    std::optional<std::string> store;
-    EachRow(connection.get(), "SELECT store FROM stamp", ignored, [&](sqlite3_stmt* row) { store = Column(row, 0); });
-    return store;
-}
-
-/// A log that brings another store's id along was left by another folder, even where the store and its copy both
-/// received one and so agree. The id never changes once a file has it, so the file alone tells whose it is.
-bool HasForeignLog(const std::string& path, const Look& look) {
-    const std::optional<std::string> own = OwnStore(path);
-    return own && (!look.stamp || look.stamp->store != *own);
-}
-
-/// One of the two files on its own. A log or an index that is no file cannot be the file's own. A log that spoils
-/// the file, or that brings another store's id, goes, and the file is judged as it is without it; a log that the file
-/// is no better without is the file's own, damaged with it, and goes with the file.
-Verdict JudgeFile(const std::string& path) {
-    if (!Exists(path)) return {};
-    // Read from a pipe, SQLite would wait for ever; nothing but a file can hold the save.
-    if (!IsFile(path)) return {.kind = Kind::Damaged, .why = "it is not a file"};
-    const bool logIsAFile = std::ranges::all_of(std::array{"-wal", "-shm"}, [&](const char* suffix) {
-        return !Exists(path + suffix) || IsFile(path + suffix);
-    });
-    if (!logIsAFile) {
-        Verdict verdict = Judge(path, Inspect(path, /*withLog=*/false));
-        verdict.logGoes = true;
-        return verdict;
-    }
-    Look look = Inspect(path, /*withLog=*/true);
-    const bool foreign = HasLog(path) && HasForeignLog(path, look);
-    Verdict verdict = Judge(path, std::move(look));
-    if (verdict.Is(Kind::Held) || !HasLog(path) || (verdict.Is(Kind::Sound) && !foreign)) return verdict;
-    Verdict without = Judge(path, Inspect(path, /*withLog=*/false));
-    without.logGoes = true;
-    without.stray = foreign || without.Is(Kind::Sound);
-    return without;
-}
-
-/// Only a file last written before there were digests lacks one, and the first transaction after that gives both
-/// files theirs, the store's first. Where the other file of the same store has one, the file without is judged by it:
-/// at the same count its rows are what that digest says, and it is never ahead.
-void JudgeByTheOther(Verdict& file, const Verdict& other) {
-    if (!file.HoldsASave() || !other.HoldsASave()) return;
-    const Stamp& own = *file.look.stamp;
-    const Stamp& theirs = *other.look.stamp;
-    if (own.digest || !theirs.digest || own.store != theirs.store || own.sequence < theirs.sequence) return;
-    if (own.sequence == theirs.sequence && file.look.digest == *theirs.digest) return;
-    file.kind = Kind::Damaged;
-    file.why = "its rows do not match the stamp of the other file";
-}
-
 std::string AsideName(const std::string& path) {
     const std::string base = path + ".set-aside-" + DateTime::Now().Format(kAsidePattern);
     std::string name = base;
@@ -431,6 +371,63 @@ void SetAsideLog(const std::string& path) {
 void SetAsideAll(const std::string& path) {
     SetAside(path);
     SetAsideLog(path);
+}
+
+bool HasLog(const std::string& path) {
+    return Exists(path + "-wal");
+}
+
+/// The store's id as the file alone holds it, without its log; nothing when the file holds none yet.
+std::optional<std::string> OwnStore(const std::string& path) {
+    const Connection connection = OpenImmutable(path);
+    Look ignored;
+    std::optional<std::string> store;
+    EachRow(connection.get(), "SELECT store FROM stamp", ignored, [&](sqlite3_stmt* row) { store = Column(row, 0); });
+    return store;
+}
+
+/// A log that brings another store's id along was left by another folder, even where the store and its copy both
+/// received one and so agree. The id never changes once a file has it, so the file alone tells whose it is.
+bool HasForeignLog(const std::string& path, const Look& look) {
+    const std::optional<std::string> own = OwnStore(path);
+    return own && (!look.stamp || look.stamp->store != *own);
+}
+
+/// One of the two files on its own. A log that is no file cannot be the file's own. A log that spoils
+/// the file, or that brings another store's id, goes, and the file is judged as it is without it; a log that the file
+/// is no better without is the file's own, damaged with it, and goes with the file.
+Verdict JudgeFile(const std::string& path) {
+    if (!Exists(path)) return {};
+    // Read from a pipe, SQLite would wait for ever; nothing but a file can hold the save.
+    if (!IsFile(path)) return {.kind = Kind::Damaged, .why = "it is not a file"};
+    // An index that is no file never held anything, and SQLite makes the index again from the log.
+    if (Exists(path + "-shm") && !IsFile(path + "-shm")) SetAside(path + "-shm");
+    if (Exists(path + "-wal") && !IsFile(path + "-wal")) {
+        Verdict verdict = Judge(path, Inspect(path, /*withLog=*/false));
+        verdict.logGoes = true;
+        return verdict;
+    }
+    Look look = Inspect(path, /*withLog=*/true);
+    const bool foreign = HasLog(path) && HasForeignLog(path, look);
+    Verdict verdict = Judge(path, std::move(look));
+    if (verdict.Is(Kind::Held) || !HasLog(path) || (verdict.Is(Kind::Sound) && !foreign)) return verdict;
+    Verdict without = Judge(path, Inspect(path, /*withLog=*/false));
+    without.logGoes = true;
+    without.stray = foreign || without.Is(Kind::Sound);
+    return without;
+}
+
+/// Only a file last written before there were digests lacks one, and the first transaction after that gives both
+/// files theirs, the store's first. Where the other file of the same store has one, the file without is judged by it:
+/// at the same count its rows are what that digest says, and it is never ahead.
+void JudgeByTheOther(Verdict& file, const Verdict& other) {
+    if (!file.HoldsASave() || !other.HoldsASave()) return;
+    const Stamp& own = *file.look.stamp;
+    const Stamp& theirs = *other.look.stamp;
+    if (own.digest || !theirs.digest || own.store != theirs.store || own.sequence < theirs.sequence) return;
+    if (own.sequence == theirs.sequence && file.look.digest == *theirs.digest) return;
+    file.kind = Kind::Damaged;
+    file.why = "its rows do not match the stamp of the other file";
 }
 
 bool SameFile(const std::string& one, const std::string& other) {

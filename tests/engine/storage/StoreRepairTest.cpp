@@ -712,6 +712,26 @@ TEST_F(StoreRepairTest, ALogOrIndexThatIsNoFileIsSetAsideAndTheStoreTakesSaves) 
     }
 }
 
+// Killed while its log held the newest save, the store finds a folder in place of the index: SQLite makes the index
+// again from the log, which stays.
+TEST_F(StoreRepairTest, AnIndexThatIsNoFileGoesAndTheLogBesideItStays) {
+    SaveProgressAndClose();
+    Relaunch();
+    ASSERT_TRUE(Preferences::Get().SetInt("gold", kGold + 5));
+    std::map<std::string, std::string> killed;
+    for (const std::string file : {kStoreFile, kStoreCopyFile}) {
+        for (const std::string suffix : {"", "-wal"}) killed[file + suffix] = Read(PathOf(file + suffix));
+    }
+    ASSERT_FALSE(killed[std::string(kStoreFile) + "-wal"].empty());
+    engine.reset();
+    for (const auto& [file, content] : killed) Write(PathOf(file), content);
+    fs::create_directory(PathOf(kStoreFile) + "-shm");
+    Relaunch();
+    EXPECT_EQ(Preferences::Get().GetInt("gold"), kGold + 5);
+    EXPECT_FALSE(Preferences::Get().RestoredFrom());
+    EXPECT_EQ(SetAside(), std::vector<std::string>{std::string(kStoreFile) + "-shm"});
+}
+
 // A stamp without a digest comes only from before there were digests; where the other file has one, it judges it.
 TEST_F(StoreRepairTest, AFileWhoseStampLostItsDigestIsJudgedByTheOthers) {
     for (const char* tampered : {kStoreFile, kStoreCopyFile}) {
