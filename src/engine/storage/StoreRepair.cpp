@@ -58,7 +58,7 @@ struct Look {
     std::vector<std::string> rows;
     /// Of the rows as they are, whatever the stamp says.
     std::string digest;
-    /// Its rows were read whole and match its stamp: all it holds is in its stamp.
+    /// Its rows were read whole and match its stamp, so that what it held is known.
     bool whole = false;
 };
 
@@ -71,7 +71,8 @@ struct Verdict {
         Absent,
         /// `why` says what is wrong with it.
         Damaged,
-        /// The machine keeps it from being used, for the `cause`, which a look at the machine itself confirmed.
+        /// The machine keeps it from being used, for the `cause`: another program held it through the whole wait,
+        /// or a look at the machine itself found the trouble that SQLite blamed.
         Held,
     };
     Kind kind = Kind::Absent;
