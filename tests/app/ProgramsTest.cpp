@@ -254,12 +254,15 @@ TEST_F(ProgramsTest, AFaultOfTheSaveOrItsFolderEndsTheStartAtOnceInABoxThatNames
     EXPECT_THAT(TakeBoxes(), HasSubstr("cannot write to its save folder:\n" + dataFolder.Path()));
     fs::permissions(dataFolder.Path(), fs::perms::owner_all);
 
-    fs::permissions(store, fs::perms::owner_read);
-    EXPECT_EQ(Shell(start).status, 1);
-    const std::string box = TakeBoxes();
-    EXPECT_THAT(box, HasSubstr("Kolbrix's save cannot be written:\n" + store));
-    EXPECT_THAT(box, HasSubstr("not read-only"));
-    fs::permissions(store, fs::perms::owner_read | fs::perms::owner_write);
+    // SQLite only reads either file then, as it does one whose header forbids writing, but here the system says so.
+    for (const std::string& file : {store, dataFolder.Path() + "/preferences-copy.db"}) {
+        fs::permissions(file, fs::perms::owner_read);
+        EXPECT_EQ(Shell(start).status, 1);
+        const std::string box = TakeBoxes();
+        EXPECT_THAT(box, HasSubstr("Kolbrix's save cannot be written:\n" + file));
+        EXPECT_THAT(box, HasSubstr("not read-only"));
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    }
     for (const fs::directory_entry& entry : fs::directory_iterator(dataFolder.Path())) {
         EXPECT_THAT(entry.path().string(), testing::Not(HasSubstr(".set-aside-"))) << "nothing is taken for damage";
     }

@@ -18,6 +18,9 @@ namespace {
 
 // Long enough to sit out someone looking at the file with a database tool.
 constexpr int kBusyTimeoutMilliseconds = 250;
+// At start nothing is lost by waiting, and a program that merely reads the save has the time to let go of it, as the
+// look at the two files gives it.
+constexpr int kStartBusyTimeoutMilliseconds = 2000;
 
 // The schema under which the store's copy is attached to the store's connection.
 constexpr const char* kCopy = "copy";
@@ -151,7 +154,7 @@ Connection Open(const std::string& path) {
     if (status != SQLITE_OK) FailToOpen(path, opened);
     if (sqlite3_db_readonly(opened, "main") == 1) FailReadOnly(path);
     if (!AddRowsDigest(opened)) FailToOpen(path, opened);
-    sqlite3_busy_timeout(opened, kBusyTimeoutMilliseconds);
+    sqlite3_busy_timeout(opened, kStartBusyTimeoutMilliseconds);
     return connection;
 }
 
@@ -254,17 +257,18 @@ Preferences::Preferences() : Preferences(Engine::Get().options.dataFolder) {}
 Preferences::Preferences(const std::string& dataFolder) : lock_(dataFolder) {
     const StoreRepair repair = PrepareStore(dataFolder);
     database_ = std::make_unique<Database>(dataFolder);
-    if (repair.restoreFrom) Restore(*repair.restoreFrom);
+    if (repair.rebuild) Restore(repair.tellFrom);
     if (repair.refreshCopy && !Transaction([&] { return database_->Execute(CopyAll("main", kCopy)); })) {
         FailStart("cannot write the copy of " + database_->path);
     }
     // Failing to note it only costs the message, and the store itself is sound.
-    if (repair.keptFrom) Apply({{kRestoredKey, *repair.keptFrom}});
+    if (!repair.rebuild && repair.tellFrom) Apply({{kRestoredKey, *repair.tellFrom}});
+    sqlite3_busy_timeout(database_->connection.get(), kBusyTimeoutMilliseconds);
 }
 
-void Preferences::Restore(const std::string& copySaved) {
+void Preferences::Restore(const std::optional<std::string>& tellFrom) {
     const bool restored = Transaction([&] {
-        return database_->Execute(CopyAll(kCopy, "main")) && Write({kRestoredKey, copySaved});
+        return database_->Execute(CopyAll(kCopy, "main")) && (!tellFrom || Write({kRestoredKey, *tellFrom}));
     });
     if (!restored) FailStart("cannot rebuild " + database_->path + " from its copy");
 }
