@@ -348,6 +348,33 @@ TEST_F(ProgramsTest, TheDriverAnswersEveryLineWithOneLineOfJson) {
     EXPECT_GT(std::filesystem::file_size(dataFolder.Path() + "/a.png"), 10'000);
 }
 
+// As a system's shutdown sends it: the driver closes as `quit` does, in the middle of a long wait or of none.
+TEST_F(ProgramsTest, SigtermClosesTheDriverInGoodOrder) {
+    std::ofstream(dataFolder.Path() + "/terminate.sh") << R"sh(
+data=$1 waiting=$2
+rm -f "$data/in" "$data/out" && mkfifo "$data/in"
+./kolbrix-drive --data-dir "$data" <"$data/in" >"$data/out" 2>/dev/null &
+pid=$!
+exec 3>"$data/in"
+echo 'wait 0' >&3
+until [ -s "$data/out" ] || ! kill -0 $pid; do sleep 0.1; done
+echo "$waiting" >&3
+sleep 0.5
+kill -TERM $pid
+(sleep 20 && kill -KILL $pid) >/dev/null 2>&1 &
+wait $pid
+echo "status $?"
+cat "$data/out"
+)sh";
+    for (const char* waiting : {"wait 100000", ""}) {
+        SCOPED_TRACE(waiting);
+        const Outcome outcome = Shell(fmt::format("sh \"$DATA/terminate.sh\" \"$DATA\" '{}'", waiting));
+        std::vector<std::string> expected{"status 0", R"({"ok":true})"};
+        if (*waiting) expected.emplace_back(R"({"ok":true})");
+        EXPECT_EQ(outcome.lines, expected);
+    }
+}
+
 TEST_F(ProgramsTest, WithoutServersItOpensNoPortAndCallsNobodyYetSignsOn) {
     const auto succeeded = [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; };
     std::ofstream(dataFolder.Path() + "/start") << "wait 12\nstate\nquit\n";
