@@ -8,6 +8,7 @@
 #include "driver/TemporaryFolder.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
 #include "services/ServiceManagers.h"
 #include "services/account/Services.h"
 
@@ -47,6 +48,29 @@ BENCHMARK(SaveFullProfile)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1);
+
+// A returning player's start as far as the save goes: the look at both files, then their opening.
+void OpenFullProfileStore(benchmark::State& state) {
+    const TemporaryFolder dataFolder;
+    {
+        Engine engine(EngineOptions{.dataFolder = dataFolder.Path()});
+        Node& scene = Service<Scenes>().Root().AddChild("Scene");
+        AddServiceManagers(scene);
+        AddProfile(scene);
+        Services::instance->GetURl();
+        while (!Profile().IsReady()) engine.RunFrame(1.0 / 30);
+        FillProfile();
+        if (!Profile().dataManager->SaveData()) return state.SkipWithError("the profile was not saved");
+    }
+    const TemporaryFolder elsewhere;
+    const Engine engine(EngineOptions{.dataFolder = elsewhere.Path()});
+    for ([[maybe_unused]] auto run : state) {
+        const Preferences preferences(dataFolder.Path());
+        benchmark::DoNotOptimize(preferences.HasKey("PLAYERDATA_JSON"));
+    }
+}
+
+BENCHMARK(OpenFullProfileStore)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kolbrix

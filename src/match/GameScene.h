@@ -10,6 +10,7 @@ class IABehaviour;
 class MessageManager;
 class PitchCamera;
 class SpriteRenderer;
+class Text;
 
 /// The root of everything on the pitch, in metres around the centre spot. It belongs to the menu scene, where it must
 /// wake before `MenuDirector`, which hides it while the menus show.
@@ -21,6 +22,8 @@ public:
     /// Holds what is made for one match: the footballers and their power-ups.
     Handle<Node> sceneParent;
     Handle<SpriteRenderer> stadium;
+    /// The stadium's name on the front of its stands, in the player's language.
+    Handle<Text> stadiumName;
     Handle<BallController> ball;
     Handle<IABehaviour> iaBehaviour;
     Handle<MessageManager> messageManager;

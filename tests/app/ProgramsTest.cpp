@@ -254,12 +254,15 @@ TEST_F(ProgramsTest, AFaultOfTheSaveOrItsFolderEndsTheStartAtOnceInABoxThatNames
     EXPECT_THAT(TakeBoxes(), HasSubstr("cannot write to its save folder:\n" + dataFolder.Path()));
     fs::permissions(dataFolder.Path(), fs::perms::owner_all);
 
-    fs::permissions(store, fs::perms::owner_read);
-    EXPECT_EQ(Shell(start).status, 1);
-    const std::string box = TakeBoxes();
-    EXPECT_THAT(box, HasSubstr("Kolbrix's save cannot be written:\n" + store));
-    EXPECT_THAT(box, HasSubstr("not read-only"));
-    fs::permissions(store, fs::perms::owner_read | fs::perms::owner_write);
+    // SQLite only reads either file then, as it does one whose header forbids writing, but here the system says so.
+    for (const std::string& file : {store, dataFolder.Path() + "/preferences-copy.db"}) {
+        fs::permissions(file, fs::perms::owner_read);
+        EXPECT_EQ(Shell(start).status, 1);
+        const std::string box = TakeBoxes();
+        EXPECT_THAT(box, HasSubstr("Kolbrix's save cannot be written:\n" + file));
+        EXPECT_THAT(box, HasSubstr("not read-only"));
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    }
     for (const fs::directory_entry& entry : fs::directory_iterator(dataFolder.Path())) {
         EXPECT_THAT(entry.path().string(), testing::Not(HasSubstr(".set-aside-"))) << "nothing is taken for damage";
     }
@@ -343,6 +346,33 @@ TEST_F(ProgramsTest, TheDriverAnswersEveryLineWithOneLineOfJson) {
     }
     EXPECT_TRUE(nlohmann::json::parse(outcome.lines[outcome.lines.size() - 2])["problems"].empty());
     EXPECT_GT(std::filesystem::file_size(dataFolder.Path() + "/a.png"), 10'000);
+}
+
+// As a system's shutdown sends it: the driver closes as `quit` does, in the middle of a long wait or of none.
+TEST_F(ProgramsTest, SigtermClosesTheDriverInGoodOrder) {
+    std::ofstream(dataFolder.Path() + "/terminate.sh") << R"sh(
+data=$1 waiting=$2
+rm -f "$data/in" "$data/out" && mkfifo "$data/in"
+./kolbrix-drive --data-dir "$data" <"$data/in" >"$data/out" 2>/dev/null &
+pid=$!
+exec 3>"$data/in"
+echo 'wait 0' >&3
+until [ -s "$data/out" ] || ! kill -0 $pid; do sleep 0.1; done
+echo "$waiting" >&3
+sleep 0.5
+kill -TERM $pid
+(sleep 20 && kill -KILL $pid) >/dev/null 2>&1 &
+wait $pid
+echo "status $?"
+cat "$data/out"
+)sh";
+    for (const char* waiting : {"wait 100000", ""}) {
+        SCOPED_TRACE(waiting);
+        const Outcome outcome = Shell(fmt::format("sh \"$DATA/terminate.sh\" \"$DATA\" '{}'", waiting));
+        std::vector<std::string> expected{"status 0", R"({"ok":true})"};
+        if (*waiting) expected.emplace_back(R"({"ok":true})");
+        EXPECT_EQ(outcome.lines, expected);
+    }
 }
 
 TEST_F(ProgramsTest, WithoutServersItOpensNoPortAndCallsNobodyYetSignsOn) {

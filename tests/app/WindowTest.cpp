@@ -67,6 +67,23 @@ xdotool windowfocus --sync "$window" key Return
 wait $pid
 )sh";
 
+/// Starts the game with the sound library free to look for a device, and stops it once the log says what it found.
+constexpr std::string_view kSoundSearch = R"sh(
+game=$1 data=$2
+"$game" --data-dir "$data" --size 640x480 2>"$data/log" &
+pid=$!
+deadline=$(($(date +%s) + 120))
+until grep -q "the menu is open" "$data/kolbrix.log" 2>/dev/null; do
+    if [ "$(date +%s)" -gt $deadline ] || ! kill -0 $pid; then
+        kill -KILL $pid
+        exit 1
+    fi
+    sleep 0.3
+done
+kill -TERM $pid
+wait $pid
+)sh";
+
 class WindowTest : public GameTest {
 protected:
     static std::string AsArgument(Vec2 point) { return fmt::format("'{:.0f} {:.0f}'", point.x, point.y); }
@@ -148,6 +165,22 @@ TEST_F(WindowTest, ASecondCopyIsTurnedAwayInTheSystemsBox) {
     ASSERT_TRUE(WIFEXITED(status)) << written.str();
     EXPECT_EQ(WEXITSTATUS(status), 1) << written.str();
     EXPECT_THAT(written.str(), testing::HasSubstr("another copy of the game is using the data folder"));
+}
+
+TEST_F(WindowTest, WithoutASoundDeviceOnlyTheGamesOwnWarningReachesStandardError) {
+    const std::string script = dataFolder.Path() + "/sound.sh";
+    std::ofstream(script) << kSoundSearch;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("kolbrix");
+    // The system's sound layer is the one that complains when no card is there.
+    const std::string command =
+        fmt::format("env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=alsa xvfb-run -a sh '{}' '{}' '{}'",
+                    script, program.string(), dataFolder.Path());
+    ASSERT_EQ(std::system(command.c_str()), 0) << ReadLog();
+    const std::string kept = ReadLog("kolbrix.log");
+    if (kept.find("no sound device") == std::string::npos) GTEST_SKIP() << "this machine has a sound device";
+
+    EXPECT_THAT(StandardErrorLines(), testing::ElementsAre("no sound device: the game is silent"));
+    EXPECT_THAT(kept, testing::HasSubstr("info    sound layer: "));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "driver/Driver.h"
 
 #include <chrono>
+#include <csignal>
 #include <ranges>
 #include <thread>
 
@@ -16,6 +17,12 @@ namespace {
 
 /// Far from any number that a script would give its own fingers.
 constexpr int kTappingFinger = 1000;
+
+volatile std::sig_atomic_t terminated = 0;
+
+void NoteTermination(int /*signal*/) {
+    terminated = 1;
+}
 
 Vec2 Flipped(Vec2 point) {
     return {point.x, Screen::Get().Size().y - point.y};
@@ -82,6 +89,8 @@ Driver::Driver(LaunchOptions options) : engine(OnVirtualClock(std::move(options.
 }
 
 void Driver::RunFrame() {
+    if (hasQuit_) return;
+    if (IsTerminated()) return Quit();
     if (suspended_) return SetClock(DateTime::Now().AddSeconds(kFrame));
     if (engine.realRequests > 0) std::this_thread::sleep_for(std::chrono::duration<double>(kFrame));
     engine.RunFrame(kFrame);
@@ -91,7 +100,7 @@ void Driver::Wait(double seconds) {
     constexpr double kSlack = 1e-3;
     const auto frames = static_cast<long>(std::ceil(seconds / kFrame - kSlack));
     if (suspended_) return SetClock(DateTime::Now().AddSeconds(seconds));
-    for (long i = 0; i < frames; ++i) RunFrame();
+    for (long i = 0; i < frames && !hasQuit_; ++i) RunFrame();
 }
 
 bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {
@@ -183,7 +192,19 @@ void Driver::Shot(const std::string& file) {
 
 void Driver::Quit() {
     engine.quitRequested = true;
+    if (std::exchange(hasQuit_, true)) return;
     Engine::Survive([this] { engine.appQuit.Cast(); });
+}
+
+void Driver::QuitOnTerminate() {
+    struct sigaction action {};
+    action.sa_handler = NoteTermination;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+bool Driver::IsTerminated() {
+    return terminated != 0;
 }
 
 }  // namespace kolbrix

@@ -52,8 +52,13 @@ public:
     void Resume();
 
     void Shot(const std::string& file);
-    /// As the window's close button does. Destroying the driver without it is a kill.
+    /// As the window's close button does, once; no frame runs after it. Destroying the driver without it is a kill.
     void Quit();
+
+    /// From now on SIGTERM closes the game as `Quit` does, at its next frame or between two commands, as it closes the
+    /// window, in place of ending the process where it stands.
+    static void QuitOnTerminate();
+    static bool IsTerminated();
 
     /// One line of `kolbrix-drive`'s language in, one line of JSON out.
     std::string Execute(const std::string& line);
@@ -64,6 +69,7 @@ private:
     void RunFrame();
 
     bool suspended_ = false;
+    bool hasQuit_ = false;
 };
 
 /// The answer to `state`, as a JSON object.

@@ -1,10 +1,13 @@
 #include <limits>
+#include <map>
+#include <optional>
+#include <random>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/resources/Record.h"
 #include "engine/resources/Resources.h"
-#include "engine/text/Unicode.h"
 #include "support/EngineTest.h"
 
 namespace kolbrix {
@@ -92,17 +95,47 @@ TEST(RecordTest, WritesTheTextThatTheJsonLibraryWould) {
     EXPECT_TRUE(Record::Read(text, read).faults.empty());
     EXPECT_EQ(read.text, Everything{}.text);
     EXPECT_EQ(read.named, Everything{}.named);
+}
 
-    // Broken UTF-8 from a typed name: U+FFFD stands for each byte that begins no whole character, as in the game's
-    // own decoding of a text.
-    for (const char* broken : {"\xff", "a\xc3", "\xc3(", "\xe2\x82", "\xe2\x82(", "\xed\xa0\x80", "\xf4\x90\x80\x80",
-                               "\xc0\xaf", "\xf0\x9f\x98", "ok\x80\x80ok"}) {
-        Hand hand{broken, 0, {}};
-        const std::string written = Record::Write(hand);
-        const Json expected = {{"name", EncodeUtf8(DecodeUtf8(broken))}, {"luck", 0.0}, {"cards", Json::array()}};
-        EXPECT_EQ(written, expected.dump()) << broken;
-        EXPECT_TRUE(Json::accept(written)) << broken;
+// Broken UTF-8 from a typed name, written as the library's documents wrote it: one U+FFFD for each cut-short
+// character, whatever its length, and the byte that cut it short read again. In a key as much as in a value.
+TEST(RecordTest, WritesBrokenUtf8AsTheJsonLibraryDoes) {
+    using Json = nlohmann::ordered_json;
+    const auto hex = [](std::string_view text) {
+        std::string out;
+        for (const char letter : text) out += fmt::format("{:02X} ", static_cast<unsigned char>(letter));
+        return out;
+    };
+    // What the record wrote, beside what the library would have, where they differ.
+    const auto differs = [&hex](const std::string& text) -> std::optional<std::string> {
+        const auto library = [](const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); };
+        const std::string value = Record::Write(text);
+        const std::string key = Record::Write(std::map<std::string, int>{{text, 1}});
+        if (value != library(text))
+            return fmt::format("{}written as {}, not {}", hex(text), hex(value), hex(library(text)));
+        if (key != library({{text, 1}})) return fmt::format("{}written as the key of {}", hex(text), key);
+        return std::nullopt;
+    };
+
+    for (const char* broken : {"\xff", "a\xc3", "\xc3(", "\xe2\x82", "\xe2\x82(", "\xe0\xa0\x41", "\xf0\x9f\x98",
+                               "\xf0\x9f\x98\xf0\x9f\x98\x80", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xc0\xaf",
+                               "ok\x80\x80ok", "\xc3\xc3\xa9", "\xe2\x82\n", "\xe2\x82\""}) {
+        const auto written = differs(broken);
+        EXPECT_FALSE(written) << written.value_or("");
     }
+
+    // Short strings of any bytes, a fair share of them broken in some way; the first few that differ are shown.
+    std::mt19937 random(122);
+    std::uniform_int_distribution<int> length(1, 8);
+    std::uniform_int_distribution<int> byte(0, 255);
+    int differing = 0;
+    for (int i = 0; i < 20'000; ++i) {
+        std::string text(static_cast<std::size_t>(length(random)), '\0');
+        for (char& letter : text) letter = static_cast<char>(byte(random));
+        const auto written = differs(text);
+        if (written && ++differing <= 3) ADD_FAILURE() << *written;
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 // The library's digits are not always the shortest, it writes an exponent from 1e15 up, and a float's minus zero was

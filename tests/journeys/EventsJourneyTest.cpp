@@ -127,6 +127,37 @@ TEST_F(EventsJourneyTest, TheHillsDetailsLeaveTheStadiumsBigScreenInSightFromTab
     }
 }
 
+TEST_F(EventsJourneyTest, TheMatchPagesPillsKeepApartInEveryLanguageFromTabletToUltrawide) {
+    const std::tuple<int, int, int> kShapes[] = {{1024, 768, 80}, {1280, 720, 0}, {2520, 1080, 80}};
+    for (const auto& [width, height, notch] : kShapes) {
+        for (const char* locale : {"en-US", "es-ES", "fr-FR", "pt-PT"}) {
+            options.engine.width = width;
+            options.engine.height = height;
+            options.engine.notch = notch;
+            options.engine.locale = locale;
+            StartAfresh();
+            // A ticket short, so that the pill ends in the sign that more can be had.
+            OpenHillMatchPage([] { Event().tickets = 1; });
+            Look(fmt::format("hill-pills-{}-{}", width, locale));
+            // All that is drawn of a pill, its icons and signs as well.
+            const auto outline = [this](const std::string& names) {
+                const Driver::UiNode pill = game->FindAll(names).front();
+                Rect all = pill.rect;
+                for (const Driver::UiNode& part : game->Ui()) {
+                    if (!part.path.starts_with(pill.path + '/')) continue;
+                    all = {glm::min(all.min, part.rect.min), glm::max(all.max, part.rect.max)};
+                }
+                return all;
+            };
+            const Rect tickets = outline("panelPlayMatches/ticketsButtonMatches");
+            ASSERT_TRUE(IsShown("ticketsButtonMatches/plus"));
+            for (const char* names : {"panelPlayMatches/safe/caption", "panelPlayMatches/matchesAmount"}) {
+                EXPECT_FALSE(outline(names).Overlaps(tickets)) << names << " in " << locale << " at " << width;
+            }
+        }
+    }
+}
+
 TEST_F(EventsJourneyTest, PlaysTheDerbyForTheSecondClub) {
     options.engine.wallClock = kAutumnDerby;
     OpenEvents();

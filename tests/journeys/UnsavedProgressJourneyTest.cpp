@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include "core/GameManager.h"
 #include "core/profile/SaveKeeper.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/StoreRepair.h"
@@ -146,6 +147,40 @@ TEST_F(UnsavedProgressJourneyTest, APurchaseTheStoreKeptIsShownAndKeptWhenOnlyTh
     EXPECT_EQ(CopysGems(), 260) << "the copy catches up with the next save";
     LaunchHome();
     EXPECT_EQ(Profile().gems(), 260);
+}
+
+// The next try may never come: the player closes the game, or leaves it and the system ends it, within seconds.
+TEST_F(UnsavedProgressJourneyTest, WhatAFullDiskHeldBackIsSavedAtOnceWhenThePlayerLeaves) {
+    const struct {
+        const char* way;
+        void (Driver::*leave)();
+    } ways[] = {{"closed", &Driver::Quit}, {"sent to the background, then ended", &Driver::Suspend}};
+    LaunchHome([] { Profile().SetGems(kGems); });
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        Preferences::Get().FailWrites(true);
+        Tap("settingsButton");
+        Tap("soundButton");
+        const bool isSoundOn = GameManager::instance->isSoundOn;
+        EXPECT_EQ(TakeMessage(), Tr("SaveFailedFullText"));
+        Tap("PanelSettings/closeButton");
+        OpenShop("Coins");
+        BuyGold();
+        const int gold = Profile().gold();
+        const int gems = Profile().gems();
+        // Leaving while the disk is still full saves nothing, and tells nothing that was told.
+        game->Suspend();
+        game->Resume();
+        EXPECT_EQ(TakeMessage(), "");
+        Preferences::Get().FailWrites(false);
+        Wait(1);
+        ((*game).*way.leave)();
+
+        LaunchHome();
+        EXPECT_EQ(Profile().gold(), gold);
+        EXPECT_EQ(Profile().gems(), gems);
+        EXPECT_EQ(GameManager::instance->isSoundOn, isSoundOn);
+    }
 }
 
 TEST_F(UnsavedProgressJourneyTest, ASettingChangedOnAFullDiskIsSavedWhenThereIsRoom) {

@@ -314,5 +314,23 @@ TEST_F(MatchScreensTest, TheDebugPanelIsHiddenAndForcesAResult) {
     EXPECT_EQ(Director().score2(), 2);
 }
 
+TEST_F(MatchScreensTest, TheStadiumsNameOnItsStandsIsInThePlayersLanguageAndFollowsAChange) {
+    options.engine.locale = "es-ES";
+    StartQuietMatch();
+    Shot("stadium-name-es");
+    EXPECT_EQ(TextOf("stadium/sign/stadiumName"), "PARQUE DE LOS FAROLES");
+    Localization::Get().SetLanguage("fr-FR", /*remember=*/false);
+    Wait(0.1);
+    Shot("stadium-name-fr");
+    EXPECT_EQ(TextOf("stadium/sign/stadiumName"), "PARC DES LANTERNES");
+
+    // Another stadium's own name and colours; the cove's stands carry none.
+    const std::pair<int, std::string> kStadiums[] = {{3, "CÚPULA AURORA"}, {1, ""}};
+    for (const auto& [index, name] : kStadiums) {
+        StartQuietMatch([index] { Profile().SetStadiumIndex(index); });
+        EXPECT_EQ(TextOf("stadium/sign/stadiumName"), name) << index;
+    }
+}
+
 }  // namespace
 }  // namespace kolbrix

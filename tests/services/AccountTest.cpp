@@ -266,6 +266,21 @@ TEST_F(AccountTest, OnlyASignOutThatSucceededWipesThePreferencesAndTheLastSaveGo
     EXPECT_FALSE(Account().registrado);
 }
 
+// Signing out closes the game, which saves what a full disk held back: not after the wipe.
+TEST_F(AccountTest, ASignOutLeavesNothingOfWhatAFullDiskHeldBack) {
+    SignOnAndSave(1);
+    Stored().FailWrites(true);
+    Profile().SetGold(2);
+    EXPECT_FALSE(Profile().dataManager->SaveData());
+    Stored().FailWrites(false);
+    Account().CerrarSesionPost();
+    RunUntil([this] { return engine->quitRequested; });
+    engine->appQuit.Cast();
+    EXPECT_FALSE(Stored().HasKey(DataManager::kProfileKey));
+    EXPECT_FALSE(Stored().HasKey("SOUND_ACTIVE"));
+    EXPECT_EQ(ServerGold(), 1);
+}
+
 TEST_F(AccountTest, ASignOutWaitsUntilTheServerHasTheLastSave) {
     SignOnAndSave(1);
     Answer("game-data", {500});

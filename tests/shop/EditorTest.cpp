@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <iterator>
+
+#include <fmt/format.h>
+
+#include "core/Lists.h"
 #include "engine/ui/Image.h"
 #include "shop/accessories/AccesoryManager.h"
 #include "shop/accessories/AccesoryPreview.h"
@@ -162,6 +168,35 @@ TEST_F(EditorTest, OnlyAPageThatScrollsHasAScrollBarAndOneThatFitsFillsItsWellAb
     OpenTab(ItemTypes::EyesColor);
     Wait(0.5);
     expectFilledAboutTheMiddle("eye colour");
+}
+
+TEST_F(EditorTest, EveryPageShowsItsLastRowWholeOrPlainlyCutOnEveryShapeOfScreen) {
+    // A row that loses a sliver past the well's bottom looks like the end of the page, whether it is or not.
+    for (const auto& [width, height, notch] : {std::tuple(1024, 768, 80), {1280, 720, 0}, {2520, 1080, 80}}) {
+        options.engine.width = width;
+        options.engine.height = height;
+        options.engine.notch = notch;
+        LaunchHome();
+        OpenEditor();
+        const int pages = Count(PanelCustomPlayer::instance->picker->itemHeaders);
+        for (int page = 0; page < pages; ++page) {
+            if (page > 0) Tap("picker/nextButton");
+            Wait(0.5);
+            const std::string where = fmt::format("page {} at {}x{}", page, width, height);
+            const Rect grid = RectsOf(*game, "picker/grid", "grid").front();
+            std::vector<Rect> slots = RectsOf(*game, "buttonItems/itemButton", "itemButton");
+            std::ranges::copy(RectsOf(*game, "picker/grid", "lockedSlot"), std::back_inserter(slots));
+            const float cut = Around(slots).max.y - grid.max.y;
+            const float side = slots.front().Size().y;
+            if (IsShown("picker/grid/thumb")) {
+                // Half of it, give or take the rounding of the cells to pixels.
+                EXPECT_GE(cut, side / 2 - 1) << where;
+            } else {
+                EXPECT_LE(cut, 0) << where;
+            }
+            EXPECT_GT(side, grid.Size().y / 4) << where << ": a row more is squeezed in";
+        }
+    }
 }
 
 TEST_F(EditorTest, EyeColoursAreTintedAndShownCloseUpPagesOfFewFillTheGridAndTheBootsWornAreMarked) {

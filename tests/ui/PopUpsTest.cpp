@@ -3,6 +3,9 @@
 #include "core/EventsManager.h"
 #include "core/Lists.h"
 #include "core/data/Content.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/Stage.h"
+#include "engine/ui/Groups.h"
 #include "engine/ui/Text.h"
 #include "platform/Platform.h"
 #include "platform/standins/StandIns.h"
@@ -14,6 +17,7 @@
 #include "ui/menu/MenuDirector.h"
 #include "ui/menu/PanelMain.h"
 #include "ui/menu/PanelMenu.h"
+#include "ui/panels/PanelNotifications.h"
 #include "ui/popups/PopUpManager.h"
 
 namespace kolbrix {
@@ -50,6 +54,39 @@ protected:
         Wait(1);
         MenuDirector::instance->panelMenu->OpenPanelMain(0.5F);
         Wait(1.5);
+    }
+
+    /// What draws anything after the toast and across it, in the order in which the frame is drawn.
+    static std::vector<std::string> DrawnOverTheToast() {
+        const Node& toast = MenuDirector::instance->panelNotifications->notification->GetNode();
+        const std::vector<Placement>& placements = Service<Stage>().Collect();
+        const auto isToast = [&toast](const Placement& placement) { return placement.node == &toast; };
+        const auto found = std::ranges::find_if(placements, isToast);
+        std::vector<std::string> over;
+        if (found == placements.end()) return over;
+        const Rect area = found->VisibleBounds();
+        const auto draws = [](const Placement& placement) {
+            return placement.tint.a > 0 && std::ranges::any_of(placement.node->Components(), [](const auto& component) {
+                       const Graphic* graphic = component->IsRunning() ? component->AsGraphic() : nullptr;
+                       return graphic && graphic->color.a > 0;
+                   });
+        };
+        for (auto placement = found + 1; placement != placements.end(); ++placement) {
+            const bool isTheToasts = placement->node->IsWithin(toast);
+            if (!isTheToasts && draws(*placement) && placement->VisibleBounds().Overlaps(area)) {
+                over.push_back(placement->node->Path());
+            }
+        }
+        return over;
+    }
+
+    std::vector<std::string> ShownPopUps() {
+        std::vector<std::string> popUps;
+        for (const char* popUp : {"PanelCorvanaApps", "panelRegistro", "panelRegalo", "PanelOpenChest", "PanelOffers",
+                                  "PanelRewards", "PanelRateUs"}) {
+            if (IsShown(popUp)) popUps.emplace_back(popUp);
+        }
+        return popUps;
     }
 };
 
@@ -195,13 +232,7 @@ TEST_F(PopUpsTest, ADaysSecondStartOpensTheAppsThenTheInvitationThenTheRotationO
     // Started again the same day, the league's apps are due as well.
     Launch();
     ASSERT_TRUE(WaitFor("PanelCorvanaApps"));
-    const auto shown = [this] {
-        std::vector<std::string> popUps;
-        for (const char* popUp : {"PanelCorvanaApps", "panelRegistro", "PanelOffers", "PanelRewards", "PanelRateUs"}) {
-            if (IsShown(popUp)) popUps.emplace_back(popUp);
-        }
-        return popUps;
-    };
+    const auto shown = [this] { return ShownPopUps(); };
     // Past the rotation's pause, which must not open its offer over the other two.
     Wait(3);
     Shot("first-home-apps");
@@ -215,6 +246,43 @@ TEST_F(PopUpsTest, ADaysSecondStartOpensTheAppsThenTheInvitationThenTheRotationO
     Shot("first-home-offer");
     EXPECT_THAT(shown(), testing::ElementsAre("PanelOffers"));
     EXPECT_TRUE(IsShown("offerCharacter"));
+}
+
+TEST_F(PopUpsTest, ASignOnFromTheInvitationShowsTheGiftThenTheStarsOfferOnceInPlaceOfTheRotations) {
+    LaunchHome([] { Profile().popUpTurn = Turn::SpecialOffer; });
+    Launch();
+    ASSERT_TRUE(WaitFor("PanelCorvanaApps"));
+    Tap("PanelCorvanaApps/closeButton");
+    ASSERT_TRUE(WaitFor("panelRegistro", 3));
+    // The rotation's offer waits behind the invitation.
+    Wait(3);
+    Tap("panelRegistro/registerButton");
+    Tap("SignOnSheet/signIn");
+    ASSERT_TRUE(WaitFor("panelRegalo"));
+    Wait(2);
+    Shot("signed-on-gift");
+    EXPECT_THAT(ShownPopUps(), testing::ElementsAre("panelRegalo"));
+
+    Tap("panelRegalo/collectButton");
+    Wait(0.5);
+    EXPECT_THAT(ShownPopUps(), testing::ElementsAre("PanelOpenChest"));
+    ASSERT_TRUE(CollectChest(*game));
+    // The toast about the star lies over the offer that opens under it, through all of its rise.
+    ASSERT_TRUE(WaitFor("notificationText", 1));
+    for (int frame = 0; IsShown("notificationText"); ++frame) {
+        EXPECT_THAT(DrawnOverTheToast(), testing::IsEmpty()) << "frame " << frame;
+        Wait(Driver::kFrame);
+    }
+    Shot("signed-on-star");
+    EXPECT_THAT(ShownPopUps(), testing::ElementsAre("PanelOffers"));
+    EXPECT_TRUE(IsShown("offerCharacter"));
+    EXPECT_EQ(TextOf("offerCharacter/amountPlayer"), "x0");
+
+    Tap("PanelOffers/closeButton");
+    Wait(3);
+    EXPECT_THAT(ShownPopUps(), testing::IsEmpty());
+    // Not shown this time, the rotation's offer is the next opening's.
+    EXPECT_EQ(Profile().popUpTurn, Turn::SpecialOffer);
 }
 
 class InvitationTest : public HomeTest {};

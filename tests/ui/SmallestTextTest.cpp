@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
 #include "core/Lists.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/Stage.h"
+#include "engine/ui/PointerRouter.h"
 #include "match/Match.h"
 #include "progression/chests/PanelOpenChest.h"
 #include "progression/events/EventManager.h"
@@ -14,10 +17,12 @@
 namespace kolbrix {
 namespace {
 
-/// On a small tablet, where the interface is drawn smallest, every word stays big enough to read.
+/// On a small tablet, where the interface is drawn smallest, every word stays big enough to read, and a screen's title
+/// keeps the size of a title.
 class SmallestTextTest : public ShopTest {
 protected:
     static constexpr float kSmallestText = 14;
+    static constexpr float kSmallestTitle = 20;
 
     SmallestTextTest() {
         options.engine.width = 1024;
@@ -31,12 +36,44 @@ protected:
         for (const Driver::UiNode& node : game->Ui()) {
             if (node.path.find('/' + screen + '/') == std::string::npos) continue;
             isThere = true;
-            if (node.text.empty() || node.textSize >= kSmallestText) continue;
+            const float least = node.path.ends_with("/safe/title") ? kSmallestTitle : kSmallestText;
+            if (node.text.empty() || node.textSize >= least) continue;
             ADD_FAILURE() << fmt::format("\"{}\" is {:.1f} px tall in {}, at {}", node.text, node.textSize,
                                          options.engine.locale, node.path);
         }
         EXPECT_TRUE(isThere) << screen << " is not shown";
+        ExpectButtonsTappedWhereDrawn(screen);
         Shot(fmt::format("readable-{}-{}-{}", screen, options.engine.locale, shots_++));
+    }
+
+    /// A finger on any part of a button that can be seen, its badges and icons as well as its face, presses that
+    /// button. So far as the screen lets them be seen, on the same small tablet where the parts crowd most.
+    void ExpectButtonsTappedWhereDrawn(const std::string& screen) {
+        const std::vector<Placement>& placements = Service<Stage>().Collect();
+        const auto isDrawn = [](const Placement& placement) {
+            const Rect seen = placement.VisibleBounds();
+            const auto draws = [](const auto& component) { return component->IsRunning() && component->AsGraphic(); };
+            return placement.tint.a > 0 && seen.Size().x > 0 && seen.Size().y > 0 &&
+                   std::ranges::any_of(placement.node->Components(), draws);
+        };
+        const auto takenBy = [&](const Placement& part) -> const Node* {
+            const Placement* hit =
+                Stage::HitTest(placements, part.camera->WorldToScreen(part.VisibleBounds().Center()));
+            return hit ? hit->node : nullptr;
+        };
+        for (const Placement& button : placements) {
+            if (!PointerRouter::Reacts(button) || button.node->Path().find('/' + screen + '/') == std::string::npos)
+                continue;
+            // One under another screen or a dialog is not one the player can reach now.
+            if (takenBy(button) != button.node) continue;
+            for (const Placement& part : placements) {
+                if (part.node == button.node || !part.node->IsWithin(*button.node) || !isDrawn(part)) continue;
+                const Node* taker = takenBy(part);
+                if (taker && taker->IsWithin(*button.node)) continue;
+                ADD_FAILURE() << fmt::format("in {}, a tap on {} reaches {}, not {}", options.engine.locale,
+                                             part.node->Path(), taker ? taker->Path() : "nothing", button.node->Path());
+            }
+        }
     }
 
     void ForEachLanguage(const std::function<void()>& visit) {
@@ -112,6 +149,9 @@ TEST_F(SmallestTextTest, InTheDialogs) {
         });
         Tap("eventsButton");
         Tap("playIntroButton");
+        // The match page, with tickets missing and so the sign that more can be had.
+        Wait(0.8);
+        ExpectReadable("panelPlayMatches");
         Tap("playButton");
         Wait(0.8);
         ExpectReadable("panelBuyTickets");

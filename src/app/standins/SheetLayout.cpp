@@ -4,7 +4,7 @@ namespace kolbrix {
 
 SheetLayout SheetLayout::Build(Node& root, std::string_view titleKey, std::string_view noteKey, std::string acceptName,
                                std::string_view acceptKey) {
-    kit::Shade(root);
+    Image& shade = kit::Shade(root);
     const kit::DialogParts dialog = kit::Dialog(root, "dialog", at::Center(0, -16, 1180, 640), titleKey);
 
     Node& well = kit::Picture(dialog.content, "well", at::Left(170, 0, 340, 340), "Panel").GetNode();
@@ -21,7 +21,7 @@ SheetLayout SheetLayout::Build(Node& root, std::string_view titleKey, std::strin
     const Box button = at::Size(kit::kDialogButton.x, kit::kDialogButton.y);
     PushButton& cancel = kit::Button(dialog.footer, "cancel", button, ButtonLook::Decline, "StandIn_Cancel");
     cancel.soundTapType = UITools::SoundTapType::UIBack;
-    return {picture, words, cancel,
+    return {shade, picture, words, cancel,
             kit::Button(dialog.footer, std::move(acceptName), button, ButtonLook::Ok, acceptKey)};
 }
 

@@ -11,6 +11,8 @@ struct SheetLayout {
     static SheetLayout Build(Node& root, std::string_view titleKey, std::string_view noteKey, std::string acceptName,
                              std::string_view acceptKey);
 
+    /// Over the whole screen, behind the sheet.
+    Image& shade;
     Image& picture;
     Node& words;
     PushButton& cancel;

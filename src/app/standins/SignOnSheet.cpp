@@ -9,6 +9,8 @@ namespace kolbrix {
 void SignOnSheet::Build() {
     const auto sheet =
         SheetLayout::Build(GetNode(), "StandIn_SignOnTitle", "StandIn_SignOnNote", "signIn", "StandIn_SignIn");
+    // The league's page takes the screen, as a browser tab does: nothing of the game's stands out around it.
+    sheet.shade.color.a = 1;
     sheet.picture.SetSprite("LeagueLogo");
     kit::Caption(sheet.words, "heading", at::TopBand(-44, 76), kit::Strong(54).In(palette::kInk).Left(),
                  "StandIn_SignOnHeading");

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/profile/DataManager.h"
 #include "core/profile/PlayerManager.h"
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/text/Localization.h"
 #include "match/GameDirector.h"
@@ -34,6 +35,8 @@ bool IsFreeToTell() {
 
 void SaveKeeper::OnEnable() {
     Listen(Preferences::Get().onWriteFailed, &SaveKeeper::OnWriteFailed);
+    Listen(Engine::Get().appPause, &SaveKeeper::OnAppPause);
+    Listen(Engine::Get().appQuit, &SaveKeeper::SaveWhatIsBehind);
 }
 
 void SaveKeeper::OnWriteFailed(WriteFailure cause) {
@@ -47,19 +50,28 @@ void SaveKeeper::OnWriteFailed(WriteFailure cause) {
     if (!isCatchingUp_) StartRoutine(CatchUp());
 }
 
+void SaveKeeper::OnAppPause(bool pause) {
+    // A player who leaves often never comes back, and the system may end a program in the background unasked.
+    if (pause) SaveWhatIsBehind();
+}
+
+void SaveKeeper::SaveWhatIsBehind() {
+    const auto& profile = PlayerManager::instance;
+    if (!isBehind_ || !profile || !profile->IsReady()) return;
+    isBehind_ = false;
+    // The settings are stored only when they change, so the one that failed is in memory alone.
+    if (GameManager::instance) GameManager::instance->SaveSettings();
+    // A profile that may not be saved yet has nothing in memory to lose, and a failed save casts again.
+    if (!profile->dataManager->CanSave()) return;
+    if (profile->dataManager->SaveData()) Log("The profile is saved again");
+}
+
 Routine SaveKeeper::CatchUp() {
     isCatchingUp_ = true;
     while (isBehind_) {
         // Real time, so that a paused game still catches up.
         co_await RealSeconds(kRetrySeconds);
-        const auto& profile = PlayerManager::instance;
-        if (!profile || !profile->IsReady()) continue;
-        isBehind_ = false;
-        // The settings are stored only when they change, so the one that failed is in memory alone.
-        if (GameManager::instance) GameManager::instance->SaveSettings();
-        // A profile that may not be saved yet has nothing in memory to lose, and a failed save casts again.
-        if (!profile->dataManager->CanSave()) continue;
-        if (profile->dataManager->SaveData()) Log("The profile is saved again");
+        SaveWhatIsBehind();
     }
     isCatchingUp_ = false;
 }

@@ -1,11 +1,20 @@
 #include "engine/audio/Mixer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/error.h>
+#include <fmt/core.h>
+
+#include "engine/base/Log.h"
 
 namespace kolbrix {
 namespace {
@@ -28,6 +37,24 @@ int ChannelCount() {
     return Mix_AllocateChannels(-1);
 }
 
+// The system's sound layer writes its complaints straight to standard error: on a machine without a sound card, a
+// screenful of them before the device is found missing. They go with the game's other news, into its log, each once:
+// the layer repeats them for every device it looks at, some of them from the sound library's own thread.
+// NOLINTNEXTLINE(cert-dcl50-cpp): the sound layer's hook is a C function with a variable argument list.
+void KeepSoundLayerNote(const char* file, int line, const char* function, int error, const char* format, ...) {
+    std::array<char, 512> text{};
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text.data(), text.size(), format, arguments);  // NOLINT(cppcoreguidelines-pro-type-vararg)
+    va_end(arguments);
+    std::string note = fmt::format("sound layer: {} ({}:{}, {})", text.data(), file, line, function);
+    if (error != 0) note += fmt::format(": {}", snd_strerror(error));
+    static std::mutex guard;
+    static std::unordered_set<std::string> noted;
+    const std::lock_guard lock(guard);
+    if (noted.insert(note).second) Log(note);
+}
+
 }  // namespace
 
 struct Mixer::Loaded {
@@ -44,6 +71,7 @@ struct Mixer::Loaded {
 };
 
 std::unique_ptr<Mixer> Mixer::Open() {
+    snd_lib_error_set_handler(&KeepSoundLayerNote);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

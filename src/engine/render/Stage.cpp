@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Graphic.h"
+#include "engine/ui/Pointer.h"
 
 namespace kolbrix {
 
@@ -62,15 +63,38 @@ void Stage::Visit(Node& node, const Placement& parent) {
 }
 
 const Placement* Stage::HitTest(const std::vector<Placement>& placements, Vec2 screenPoint) {
-    const auto handlesPointers = [](const auto& component) {
-        return component->IsRunning() && component->AsPointerHandler();
+    const auto handlerOf = [](const Node& node) -> PointerHandler* {
+        for (const auto& component : node.Components()) {
+            if (PointerHandler* handler = component->IsRunning() ? component->AsPointerHandler() : nullptr)
+                return handler;
+        }
+        return nullptr;
+    };
+    const auto draws = [](const Placement& placement) {
+        const auto isGraphic = [](const auto& component) { return component->IsRunning() && component->AsGraphic(); };
+        return placement.tint.a > 0 && std::ranges::any_of(placement.node->Components(), isGraphic);
+    };
+    // A drawn part of a button stands in for it; of anything else, it lets the tap through.
+    const auto buttonOf = [&](const Node& part) -> const Placement* {
+        for (const Node* above = part.Parent(); above; above = above->Parent()) {
+            const PointerHandler* handler = handlerOf(*above);
+            if (!handler) continue;
+            if (!handler->TakesTapsOnItsParts()) return nullptr;
+            const auto found = std::ranges::find(placements, above, &Placement::node);
+            return found != placements.end() && found->takesPointers ? &*found : nullptr;
+        }
+        return nullptr;
     };
     for (const Placement& placement : placements | std::views::reverse) {
-        if (!placement.takesPointers || std::ranges::none_of(placement.node->Components(), handlesPointers)) continue;
+        if (!placement.takesPointers) continue;
+        const bool handles = handlerOf(*placement.node) != nullptr;
+        if (!handles && !draws(placement)) continue;
         const Vec2 world = placement.camera->ScreenToWorld(screenPoint);
         const std::optional<Affine> toNode = placement.world.Inverse();
         const bool maskedOut = placement.clip && !placement.clip->Contains(world);
-        if (toNode && !maskedOut && placement.rect.Contains(*toNode * world)) return &placement;
+        if (!toNode || maskedOut || !placement.rect.Contains(*toNode * world)) continue;
+        if (handles) return &placement;
+        if (const Placement* button = buttonOf(*placement.node)) return button;
     }
     return nullptr;
 }

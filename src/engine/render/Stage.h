@@ -34,7 +34,8 @@ public:
     /// Lays out and lists every active node now. The list is good until a node is next changed.
     const std::vector<Placement>& Collect();
 
-    /// The topmost node of `placements` with a pointer handler under a screen point; null when there is none.
+    /// The topmost node of `placements` with a pointer handler under a screen point, or the button whose drawn part is
+    /// topmost there; null when there is none.
     static const Placement* HitTest(const std::vector<Placement>& placements, Vec2 screenPoint);
 
     /// Cast at the end of each frame with what is to be seen.

@@ -1,5 +1,6 @@
 #include "engine/resources/Record.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -8,7 +9,6 @@
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
-#include <utf8proc.h>
 
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
@@ -69,34 +69,17 @@ public:
     // whole, so their cost does not show.
     void Number(double value) { Put(Json(value).dump()); }
 
-    // Quotes, backslashes and control characters escaped, and broken UTF-8 replaced by U+FFFD, so that
-    // whatever a player typed cannot make the document unreadable.
+    // As the library escapes a string, with U+FFFD for broken UTF-8: stored saves, the server's copy and the web
+    // requests hold its text, and a cut-short character has to come out as it always did. Texts that need no escaping
+    // (keys, dates, team ids: nearly all of them) it would copy unchanged, so they pass it by.
     void Quoted(std::string_view text) {
-        constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-        Put('"');
-        std::size_t i = 0;
-        while (i < text.size()) {
-            std::size_t plain = i;
-            while (plain < text.size() && IsPlain(static_cast<unsigned char>(text[plain]))) ++plain;
-            Put(text.substr(i, plain - i));
-            if (plain == text.size()) break;
-            i = plain;
-            const auto code = static_cast<unsigned char>(text[i]);
-            if (code >= 0x80) {
-                // As the game's own text decodes it: a byte that begins no whole character stands for one.
-                const std::string_view rest = text.substr(i);
-                utf8proc_int32_t character = 0;
-                const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(rest.data()),
-                                                     std::ssize(rest), &character);
-                const std::size_t size = length > 0 ? static_cast<std::size_t>(length) : 1;
-                Put(length > 0 ? rest.substr(0, size) : kReplacement);
-                i += size;
-                continue;
-            }
-            Escape(code);
-            ++i;
+        if (std::ranges::all_of(text, IsPlain)) {
+            Put('"');
+            Put(text);
+            Put('"');
+            return;
         }
-        Put('"');
+        Put(Json(text).dump(-1, ' ', false, Json::error_handler_t::replace));
     }
 
     std::string Take() && {
@@ -105,19 +88,9 @@ public:
     }
 
 private:
-    static bool IsPlain(unsigned char code) { return code >= 0x20 && code < 0x80 && code != '"' && code != '\\'; }
-
-    void Escape(unsigned char code) {
-        switch (code) {
-            case '"': return Put("\\\"");
-            case '\\': return Put("\\\\");
-            case '\b': return Put("\\b");
-            case '\f': return Put("\\f");
-            case '\n': return Put("\\n");
-            case '\r': return Put("\\r");
-            case '\t': return Put("\\t");
-            default: return Put(fmt::format("\\u{:04x}", code));
-        }
+    static bool IsPlain(char letter) {
+        const auto code = static_cast<unsigned char>(letter);
+        return code >= 0x20 && code < 0x80 && code != '"' && code != '\\';
     }
 
     void MakeRoom(std::size_t size) {

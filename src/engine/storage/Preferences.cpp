@@ -19,6 +19,9 @@ namespace {
 
 // Long enough to sit out someone looking at the file with a database tool.
 constexpr int kBusyTimeoutMilliseconds = 250;
+// At start nothing is lost by waiting, and a program that merely reads the save has the time to let go of it, as the
+// look at the two files gives it.
+constexpr int kStartBusyTimeoutMilliseconds = 2000;
 
 // Opens a transaction that may write the store, and takes the store's lock for it at once, so that the work never runs
 // when the store cannot be written. The copy is not locked with it, as BEGIN IMMEDIATE would: another program holding
@@ -157,7 +160,7 @@ Connection Open(const std::string& path) {
     if (status != SQLITE_OK) FailToOpen(path, opened);
     if (sqlite3_db_readonly(opened, "main") == 1) FailReadOnly(path);
     if (!AddRowsDigest(opened)) FailToOpen(path, opened);
-    sqlite3_busy_timeout(opened, kBusyTimeoutMilliseconds);
+    sqlite3_busy_timeout(opened, kStartBusyTimeoutMilliseconds);
     return connection;
 }
 
@@ -322,7 +325,7 @@ Preferences::Preferences() : Preferences(Engine::Get().options.dataFolder) {}
 Preferences::Preferences(const std::string& dataFolder) : lock_(dataFolder) {
     const StoreRepair repair = PrepareStore(dataFolder);
     database_ = std::make_unique<Database>(dataFolder);
-    if (repair.restoreFrom) Restore(*repair.restoreFrom);
+    if (repair.rebuild) Restore(repair.tellFrom);
     // The store is stamped anew and the copy written whole from it; should only the copy's half fail, the start goes on
     // with the copy behind, as after any write.
     if (repair.refreshCopy) {
@@ -330,12 +333,13 @@ Preferences::Preferences(const std::string& dataFolder) : lock_(dataFolder) {
         if (!Transaction([] { return true; })) FailStart("cannot write " + database_->path);
     }
     // Failing to note it only costs the message, and the store itself is sound.
-    if (repair.keptFrom) Apply({{kRestoredKey, *repair.keptFrom}});
+    if (!repair.rebuild && repair.tellFrom) Apply({{kRestoredKey, *repair.tellFrom}});
+    sqlite3_busy_timeout(database_->connection.get(), kBusyTimeoutMilliseconds);
 }
 
-void Preferences::Restore(const std::string& copySaved) {
+void Preferences::Restore(const std::optional<std::string>& tellFrom) {
     const bool restored = Transaction([&] {
-        return database_->Execute(CopyAll(kCopy, "main")) && Write({kRestoredKey, copySaved});
+        return database_->Execute(CopyAll(kCopy, "main")) && (!tellFrom || Write({kRestoredKey, *tellFrom}));
     });
     if (!restored) FailStart("cannot rebuild " + database_->path + " from its copy");
 }

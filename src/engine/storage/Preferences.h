@@ -39,8 +39,8 @@ public:
     /// Set while a restore from the copy is still to be told: the local time of the copy's last save.
     static constexpr const char* kRestoredKey = "STORE_RESTORED_FROM";
 
-    /// Both rebuild a damaged store from its copy, and throw a `FatalError` when the folder is in use or unusable, or
-    /// the store is damaged and its copy too.
+    /// Both rebuild a damaged store from its copy, and throw a `FatalError` when the folder is in use or unusable, when
+    /// the machine keeps the store or its copy from being used, or when neither file can give the save back.
     Preferences();
     explicit Preferences(const std::string& dataFolder);
     ~Preferences();
@@ -83,7 +83,8 @@ public:
 private:
     struct Database;
 
-    void Restore(const std::string& copySaved);
+    /// Rebuilds the store from its copy, noting `tellFrom` for the player in the same transaction.
+    void Restore(const std::optional<std::string>& tellFrom);
     bool Write(const Change& change);
     /// Brings the copy up to date with the transaction that the store has just committed. A failure is logged and
     /// leaves the copy behind; it is no failure of the write.

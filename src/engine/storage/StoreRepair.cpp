@@ -1,13 +1,17 @@
 #include "engine/storage/StoreRepair.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
@@ -24,6 +28,13 @@ constexpr int kBusyTimeoutMilliseconds = 2000;
 constexpr std::string_view kAsidePattern = "yyyyMMdd-HHmmss";
 // Names for files set aside within the same second; a folder that has used them all is not one to go on in.
 constexpr int kAsideNames = 100;
+// Below this, SQLite fails to grow its files in ways that it reports as I/O errors rather than as a full disk.
+constexpr std::uintmax_t kLowSpaceBytes = 1024 * 1024;
+// The header's byte that gives the version of the file format needed to write the file. Above 2 SQLite still reads
+// the file but never writes it.
+constexpr std::streamoff kWriteVersionByte = 18;
+constexpr char kHighestWriteVersion = 2;
+constexpr int kPrimaryCode = 0xff;  // the extended codes add detail in the higher bits
 
 /// Each transaction stamps both files with the store's id, a running count and the digest of the file's own rows.
 struct Stamp {
@@ -32,19 +43,54 @@ struct Stamp {
     std::string saved;
     /// Missing in a file last written before there were digests.
     std::optional<std::string> digest;
+
+    bool operator==(const Stamp&) const = default;
 };
 
-/// What one of the two files holds, as far as it can be read.
+/// What SQLite made of one of the two files.
 struct Look {
-    bool exists = false;
     /// Why the file cannot be used; empty when it can.
     std::string fault;
+    /// SQLite's result code behind the fault, where it may be the machine's rather than the file's.
+    int code = SQLITE_OK;
     std::optional<Stamp> stamp;
     /// Every key with its value, in the order of the keys.
     std::vector<std::string> rows;
-
-    bool Sound() const { return exists && fault.empty() && stamp; }
+    /// Of the rows as they are, whatever the stamp says.
+    std::string digest;
+    /// Its rows were read whole and match its stamp, so that what it held is known.
+    bool whole = false;
 };
+
+/// One file's worth to the start, judged on its own.
+struct Verdict {
+    enum class Kind {
+        /// Read whole, and its rows match its stamp. A store without a stamp was made before there was a copy; a
+        /// copy without one was being made when its start was killed, and never held a save.
+        Sound,
+        Absent,
+        /// `why` says what is wrong with it.
+        Damaged,
+        /// The machine keeps it from being used, for the `cause`: another program held it through the whole wait,
+        /// or a look at the machine itself found the trouble that SQLite blamed.
+        Held,
+    };
+    Kind kind = Kind::Absent;
+    Look look;
+    std::string why;
+    FatalCause cause = FatalCause::Other;
+    /// What the machine holds back: the file itself, its log, its index or the folder.
+    std::string place;
+    /// The verdict is on the file without its log, which goes before the file is used.
+    bool logGoes = false;
+    /// That log came from elsewhere or spoilt the file, and the player is told that it went.
+    bool stray = false;
+
+    bool Is(Kind other) const { return kind == other; }
+    /// Whether it holds a save that the other file can be rebuilt from.
+    bool HoldsASave() const { return kind == Kind::Sound && look.stamp; }
+};
+using Kind = Verdict::Kind;
 
 /// Anything that keeps the folder from being looked at, such as a folder that may be read but not searched, stops
 /// the start at once: guessing would be worse.
@@ -59,45 +105,43 @@ bool Exists(const std::string& path) {
     return true;
 }
 
+bool IsFile(const std::string& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+std::string FolderOf(const std::string& path) {
+    return fs::path(path).parent_path().string();
+}
+
 std::string Column(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string();
 }
 
-/// Only damage to the file itself makes it one to set aside. Another program holding it, a full disk or a file that
-/// may not be written to would be the same after a rebuild, and are told as they are.
-void RefuseUnlessDamaged(int resultCode, const std::string& path, const std::string& fault) {
-    const FatalCause cause = StartCauseOf(resultCode, fs::path(path).parent_path().string());
-    if (cause != FatalCause::StoreDamaged) throw FatalError(cause, path, "cannot use " + path + ": " + fault);
-}
-
-void RefuseUnlessDamaged(sqlite3* database, const std::string& fault) {
-    const char* path = sqlite3_db_filename(database, "main");
-    RefuseUnlessDamaged(sqlite3_extended_errcode(database), path ? path : "", fault);
-}
-
-/// Runs `sql`, handing each row to `row`. Answers SQLite's complaint, or nothing when all went well.
-std::string EachRow(sqlite3* database, const char* sql, const std::function<void(sqlite3_stmt*)>& row) {
+/// Runs `sql`, handing each row to `row`. Notes SQLite's complaint in `look`, and answers whether all went well.
+bool EachRow(sqlite3* database, const char* sql, Look& look, const std::function<void(sqlite3_stmt*)>& row) {
     sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(database, sql, -1, &prepared, nullptr) != SQLITE_OK) {
-        RefuseUnlessDamaged(database, sqlite3_errmsg(database));
-        return sqlite3_errmsg(database);
-    }
+    int status = sqlite3_prepare_v2(database, sql, -1, &prepared, nullptr);
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(prepared, sqlite3_finalize);
-    int status = SQLITE_ROW;
-    while ((status = sqlite3_step(prepared)) == SQLITE_ROW) row(prepared);
-    if (status == SQLITE_DONE) return {};
-    RefuseUnlessDamaged(database, sqlite3_errmsg(database));
-    return sqlite3_errmsg(database);
+    if (status == SQLITE_OK) {
+        while ((status = sqlite3_step(prepared)) == SQLITE_ROW) row(prepared);
+        if (status == SQLITE_DONE) return true;
+    }
+    look.fault = sqlite3_errmsg(database);
+    look.code = sqlite3_extended_errcode(database);
+    return false;
 }
 
-std::string QuickCheck(sqlite3* database) {
+bool QuickCheck(sqlite3* database, Look& look) {
     std::string verdict;
-    std::string fault = EachRow(database, "PRAGMA quick_check", [&](sqlite3_stmt* row) {
-        if (verdict.empty()) verdict = Column(row, 0);
-    });
-    if (!fault.empty()) return fault;
-    return verdict == "ok" ? std::string() : "it fails the quick check: " + verdict;
+    if (!EachRow(database, "PRAGMA quick_check", look, [&](sqlite3_stmt* row) {
+            if (verdict.empty()) verdict = Column(row, 0);
+        })) {
+        return false;
+    }
+    if (verdict != "ok") look.fault = "it fails the quick check: " + verdict;
+    return verdict == "ok";
 }
 
 /// The stamp's columns by name, as a file from before the digest has one column fewer.
@@ -113,35 +157,38 @@ Stamp StampOf(sqlite3_stmt* row) {
     return stamp;
 }
 
-/// Rows that differ from what their file's stamp says they are were changed behind the store's back, and that file
-/// is the damaged one, however sound it looks to SQLite.
-std::string CheckDigest(sqlite3* database, const Look& look) {
-    if (!look.stamp || !look.stamp->digest) return {};
-    std::string digest;
-    std::string fault = EachRow(database, "SELECT rows_digest(key, value) FROM preferences",
-                                [&](sqlite3_stmt* row) { digest = Column(row, 0); });
-    if (!fault.empty()) return fault;
-    return digest == *look.stamp->digest ? std::string() : "its rows do not match its stamp";
-}
-
-/// A file that SQLite takes for an empty database, such as one cut to nothing, holds no save at all.
-std::string ReadContent(sqlite3* database, Look& look) {
+/// A file that SQLite takes for an empty database, such as one cut to nothing, holds no save at all. Rows that differ
+/// from what their file's stamp says they are were changed behind the store's back, and that file is damaged, however
+/// sound it looks to SQLite.
+bool ReadContent(sqlite3* database, Look& look) {
     bool hasStamp = false;
     bool hasPreferences = false;
-    std::string fault =
-        EachRow(database, "SELECT name FROM sqlite_schema WHERE type = 'table'", [&](sqlite3_stmt* row) {
+    if (!EachRow(database, "SELECT name FROM sqlite_schema WHERE type = 'table'", look, [&](sqlite3_stmt* row) {
             hasStamp = hasStamp || Column(row, 0) == "stamp";
             hasPreferences = hasPreferences || Column(row, 0) == "preferences";
-        });
-    if (fault.empty() && !hasStamp && !hasPreferences) return "it holds nothing";
-    if (fault.empty() && hasStamp) {
-        fault = EachRow(database, "SELECT * FROM stamp", [&](sqlite3_stmt* row) { look.stamp = StampOf(row); });
+        })) {
+        return false;
     }
-    if (fault.empty() && hasPreferences) {
-        fault = EachRow(database, "SELECT key, quote(value) FROM preferences ORDER BY key",
-                        [&](sqlite3_stmt* row) { look.rows.push_back(Column(row, 0) + '=' + Column(row, 1)); });
+    if (!hasStamp && !hasPreferences) {
+        look.fault = "it holds nothing";
+        return false;
     }
-    return fault.empty() && hasPreferences ? CheckDigest(database, look) : fault;
+    if (hasStamp &&
+        !EachRow(database, "SELECT * FROM stamp", look, [&](sqlite3_stmt* row) { look.stamp = StampOf(row); })) {
+        return false;
+    }
+    if (!hasPreferences) return true;
+    if (!EachRow(database, "SELECT key, quote(value) FROM preferences ORDER BY key", look,
+                 [&](sqlite3_stmt* row) { look.rows.push_back(Column(row, 0) + '=' + Column(row, 1)); }) ||
+        !EachRow(database, "SELECT rows_digest(key, value) FROM preferences", look,
+                 [&](sqlite3_stmt* row) { look.digest = Column(row, 0); })) {
+        return false;
+    }
+    if (look.stamp && look.stamp->digest && look.digest != *look.stamp->digest) {
+        look.fault = "its rows do not match its stamp";
+        return false;
+    }
+    return true;
 }
 
 /// A path as SQLite reads it inside a `file:` name, where '?', '#' and '%' would start something else.
@@ -164,6 +211,13 @@ Connection OpenImmutable(const std::string& path) {
     return {opened, sqlite3_close};
 }
 
+/// SQLite reads a file whose header asks for a newer format to write it, and then refuses every write.
+bool HeaderForbidsWriting(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    char version = 0;
+    return file.seekg(kWriteVersionByte) && file.get(version) && version > kHighestWriteVersion;
+}
+
 Look InspectOpen(const std::string& path, bool withLog) {
     Look look;
     sqlite3* opened = nullptr;
@@ -173,7 +227,7 @@ Look InspectOpen(const std::string& path, bool withLog) {
         connection.reset(opened);
         if (status != SQLITE_OK) {
             look.fault = opened ? sqlite3_errmsg(opened) : sqlite3_errstr(status);
-            RefuseUnlessDamaged(opened ? sqlite3_extended_errcode(opened) : status, path, look.fault);
+            look.code = opened ? sqlite3_extended_errcode(opened) : status;
             return look;
         }
         // A log that proves to be someone else's must not be copied into the file when the look is over.
@@ -184,26 +238,105 @@ Look InspectOpen(const std::string& path, bool withLog) {
     }
     sqlite3_busy_timeout(opened, kBusyTimeoutMilliseconds);
     AddRowsDigest(opened);
-    look.fault = QuickCheck(opened);
-    if (look.fault.empty()) look.fault = ReadContent(opened, look);
+    if (!QuickCheck(opened, look) || !ReadContent(opened, look)) return look;
+    look.whole = true;
+    // Read through its log, the file is opened for writing, and SQLite says whether it would take writes; read
+    // without, it never would, and the header on disk tells.
+    if (withLog ? sqlite3_db_readonly(opened, "main") == 1 : HeaderForbidsWriting(path)) {
+        look.fault = "SQLite would only read it";
+        look.code = SQLITE_READONLY;
+    }
     return look;
 }
 
 /// With `withLog` false, the file as it lies on disk without the log beside it, which stays where it is.
-Look Inspect(const std::string& path, bool withLog = true) {
-    if (!Exists(path)) return {};
-    // Read from a pipe, SQLite would wait for ever; nothing but a file can hold the save.
-    std::error_code error;
-    if (!fs::is_regular_file(path, error)) return {.exists = true, .fault = "it is not a file"};
+Look Inspect(const std::string& path, bool withLog) {
     // Opening makes an empty log and its index when there were none; they are the look's own, and go with it.
     std::vector<std::string> made;
     for (const char* suffix : {"-wal", "-shm"}) {
         if (withLog && !Exists(path + suffix)) made.push_back(path + suffix);
     }
     Look look = InspectOpen(path, withLog);
-    look.exists = true;
+    std::error_code error;
     for (const std::string& file : made) fs::remove(file, error);
     return look;
+}
+
+/// Where nothing is wrong with the machine, a file that SQLite cannot use is damaged, whatever SQLite blames.
+bool BlamesTheMachine(int code) {
+    switch (code & kPrimaryCode) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN: return true;
+        default: return false;
+    }
+}
+
+FatalCause CauseOf(const std::error_code& error) {
+    return error.value() == ENOSPC || error.value() == EDQUOT ? FatalCause::DiskFull : FatalCause::FolderUnusable;
+}
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+/// Whether the folder takes a new file with something in it: what it answers when it does not.
+std::optional<std::error_code> FolderRefusesFiles(const std::string& folder) {
+    const std::string probe = folder + "/" + kStoreFile + ".probe";
+    // What a start killed while probing left behind never held anything.
+    unlink(probe.c_str());
+    const int descriptor = open(probe.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    if (descriptor < 0) return LastError();
+    const bool written = write(descriptor, "k", 1) == 1 && fsync(descriptor) == 0;
+    const std::error_code error = LastError();
+    close(descriptor);
+    unlink(probe.c_str());
+    if (!written) return error;
+    return std::nullopt;
+}
+
+/// What of the machine keeps `path` from being used where SQLite's complaint blames the machine, after a look at the
+/// machine itself: its folder, the room on the disk, and whether the file, its log and its index open for writing.
+/// Nothing where the machine proves fine.
+std::optional<Verdict> HeldBack(const std::string& path, const Look& look) {
+    if (look.fault.empty() || !BlamesTheMachine(look.code)) return std::nullopt;
+    const std::string folder = FolderOf(path);
+    const auto held = [&](FatalCause cause, const std::string& place, const std::string& found) {
+        return Verdict{.kind = Kind::Held, .look = look, .why = look.fault + found, .cause = cause, .place = place};
+    };
+    // Another connection held the file for the whole of the wait.
+    const int primary = look.code & kPrimaryCode;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return held(FatalCause::StoreInUse, path, "");
+    std::error_code error;
+    const fs::space_info space = fs::space(folder, error);
+    if (!error && space.available < kLowSpaceBytes) {
+        return held(FatalCause::DiskFull, folder, fmt::format(", with {} bytes free", space.available));
+    }
+    if (const std::optional<std::error_code> refused = FolderRefusesFiles(folder)) {
+        return held(CauseOf(*refused), folder, ", and the folder takes no new file: " + refused->message());
+    }
+    for (const std::string& file : {path, path + "-wal", path + "-shm"}) {
+        if (!IsFile(file)) continue;
+        const int descriptor = open(file.c_str(), O_RDWR | O_CLOEXEC);
+        if (descriptor < 0) {
+            return held(FatalCause::StoreNotWritable, file, ": " + LastError().message());
+        }
+        close(descriptor);
+    }
+    return std::nullopt;
+}
+
+Verdict Judge(const std::string& path, Look look) {
+    if (std::optional<Verdict> held = HeldBack(path, look)) return *held;
+    if (!look.fault.empty()) {
+        std::string why = look.fault;
+        return {.kind = Kind::Damaged, .look = std::move(look), .why = std::move(why)};
+    }
+    return {.kind = Kind::Sound, .look = std::move(look)};
 }
 
 std::string AsideName(const std::string& path) {
@@ -223,15 +356,11 @@ bool SetAside(const std::string& path) {
     std::error_code error;
     fs::rename(path, aside, error);
     if (error) {
-        throw FatalError(FatalCause::FolderUnusable, fs::path(path).parent_path().string(),
+        throw FatalError(FatalCause::FolderUnusable, FolderOf(path),
                          "cannot move " + path + " aside: " + error.message());
     }
     Log("Set aside " + path + " as " + aside, LogLevel::Warning);
     return true;
-}
-
-bool HasLog(const std::string& path) {
-    return Exists(path + "-wal");
 }
 
 /// The index beside a log describes that log, and goes with it.
@@ -249,40 +378,61 @@ void SetAsideAll(const std::string& path) {
 
 namespace {
 
+bool HasLog(const std::string& path) {
+    return Exists(path + "-wal");
+}
+
 /// The store's id as the file alone holds it, without its log; nothing when the file holds none yet.
 std::optional<std::string> OwnStore(const std::string& path) {
     const Connection connection = OpenImmutable(path);
+    Look ignored;
     std::optional<std::string> store;
-    EachRow(connection.get(), "SELECT store FROM stamp", [&](sqlite3_stmt* row) { store = Column(row, 0); });
+    EachRow(connection.get(), "SELECT store FROM stamp", ignored, [&](sqlite3_stmt* row) { store = Column(row, 0); });
     return store;
 }
 
 /// A log that brings another store's id along was left by another folder, even where the store and its copy both
 /// received one and so agree. The id never changes once a file has it, so the file alone tells whose it is.
 bool HasForeignLog(const std::string& path, const Look& look) {
-    if (!HasLog(path)) return false;
     const std::optional<std::string> own = OwnStore(path);
     return own && (!look.stamp || look.stamp->store != *own);
 }
 
-/// One of the two files as it is to be used, and what to do with the log beside it first.
-struct Verdict {
-    Look look;
-    /// The log is to go, as the file is not what it should be with it, and is without it.
-    bool logGoes = false;
-    /// The log came from elsewhere or spoilt the file: the player is told that it went.
-    bool stray = false;
-};
+/// One of the two files on its own. A log that is no file cannot be the file's own. A log that spoils
+/// the file, or that brings another store's id, goes, and the file is judged as it is without it; a log that the file
+/// is no better without is the file's own, damaged with it, and goes with the file.
+Verdict JudgeFile(const std::string& path) {
+    if (!Exists(path)) return {};
+    // Read from a pipe, SQLite would wait for ever; nothing but a file can hold the save.
+    if (!IsFile(path)) return {.kind = Kind::Damaged, .why = "it is not a file"};
+    // An index that is no file never held anything, and SQLite makes the index again from the log.
+    if (Exists(path + "-shm") && !IsFile(path + "-shm")) SetAside(path + "-shm");
+    if (Exists(path + "-wal") && !IsFile(path + "-wal")) {
+        Verdict verdict = Judge(path, Inspect(path, /*withLog=*/false));
+        verdict.logGoes = true;
+        return verdict;
+    }
+    Look look = Inspect(path, /*withLog=*/true);
+    const bool foreign = HasLog(path) && HasForeignLog(path, look);
+    Verdict verdict = Judge(path, std::move(look));
+    if (verdict.Is(Kind::Held) || !HasLog(path) || (verdict.Is(Kind::Sound) && !foreign)) return verdict;
+    Verdict without = Judge(path, Inspect(path, /*withLog=*/false));
+    without.logGoes = true;
+    without.stray = foreign || without.Is(Kind::Sound);
+    return without;
+}
 
-/// Looks again without the log beside the file when the file is not what it should be with it. A log that the file
-/// is no better without is the file's own, damaged with it: it goes with the file, and is no news of its own.
-Verdict InspectWithoutStrayLog(const std::string& path, const std::function<bool(const Look&)>& acceptable) {
-    Look look = Inspect(path);
-    const bool foreign = HasForeignLog(path, look);
-    if ((acceptable(look) && !foreign) || !HasLog(path)) return {std::move(look)};
-    Look without = Inspect(path, /*withLog=*/false);
-    const bool stray = foreign || acceptable(without);
-    return {std::move(without), true, stray};
+/// Only a file last written before there were digests lacks one, and the first transaction after that gives both
+/// files theirs, the store's first. Where the other file of the same store has one, the file without is judged by it:
+/// at the same count its rows are what that digest says, and it is never ahead.
+void JudgeByTheOther(Verdict& file, const Verdict& other) {
+    if (!file.HoldsASave() || !other.HoldsASave()) return;
+    const Stamp& own = *file.look.stamp;
+    const Stamp& theirs = *other.look.stamp;
+    if (own.digest || !theirs.digest || own.store != theirs.store || own.sequence < theirs.sequence) return;
+    if (own.sequence == theirs.sequence && file.look.digest == *theirs.digest) return;
+    file.kind = Kind::Damaged;
+    file.why = "its rows do not match the stamp of the other file";
 }
 
 bool SameFile(const std::string& one, const std::string& other) {
@@ -290,38 +440,104 @@ bool SameFile(const std::string& one, const std::string& other) {
     return fs::equivalent(one, other, error) && !error;
 }
 
-/// A store that another one of its own has never stamped is one that a start made and did not finish with.
-bool HoldsASave(const Look& look) {
-    return look.stamp && look.stamp->sequence > 0;
+bool IsLink(const std::string& path) {
+    std::error_code error;
+    return fs::is_symlink(path, error);
 }
 
-/// Whether the store may stand against a sound copy. A copy one behind its store lost the last save to a crash
-/// between the two commits, or to a write that failed on its side alone; a log removed from beside it loses any
-/// number. At the same count, each file's digest has already told which one was damaged, and the store is the save.
-/// A store with another id than its copy's was put there by the player, from another machine or a backup.
-bool Agree(const Look& store, const Look& copy) {
-    if (store.stamp->store != copy.stamp->store) return HoldsASave(store);
-    return store.stamp->sequence >= copy.stamp->sequence;
-}
-
-/// The other way round the store has lost saves, and the copy is what to rebuild it from, log and all.
-bool CopyIsAhead(const Look& store, const Look& copy) {
-    return store.stamp->store == copy.stamp->store && store.stamp->sequence < copy.stamp->sequence;
-}
-
-/// Whether the store may be used as it is. Without a sound copy there is nothing better to turn to: a missing store is
-/// a new player's, and one with no stamp was made before there was a copy.
-bool Fits(const Look& store, const Look& copy) {
-    if (!store.fault.empty()) return false;
-    if (!copy.Sound()) return true;
-    return store.stamp && Agree(store, copy);
+/// Whether a sound store stands against a sound copy of the same store. A copy one behind its store lost the last
+/// save to a kill between the two commits, or to a write that failed on its side alone; a log removed from beside it
+/// loses any number. The other way round, the store has lost saves, and the copy is what to rebuild it from, log and
+/// all: a store put back from the player's own backup of this folder looks just the same, and loses to the copy too.
+/// At the same count, each file's digest has already told whether it was changed, and the store is the save. A store
+/// with another id than its copy's, and saves of its own, was brought from another folder; one at count 0 is what a
+/// rebuild killed before its first commit left.
+bool StoreStands(const Stamp& store, const Stamp& copy) {
+    if (store.store != copy.store) return store.sequence > 0;
+    return store.sequence >= copy.sequence;
 }
 
 /// Whether the copy holds just what the store does, digest and all, so that there is nothing to write afresh.
-bool SameSave(const Look& store, const Look& copy) {
-    return copy.Sound() && store.stamp && store.stamp->digest && store.stamp->store == copy.stamp->store &&
-           store.stamp->sequence == copy.stamp->sequence && store.rows == copy.rows;
+bool SameSave(const Verdict& store, const Verdict& copy) {
+    return copy.HoldsASave() && store.look.stamp && store.look.stamp->digest && *store.look.stamp == *copy.look.stamp &&
+           store.look.rows == copy.look.rows;
 }
+
+/// What the start does, decided from the two verdicts alone.
+class Decision {
+public:
+    Decision(std::string folder, Verdict store, Verdict copy, bool strayJournal)
+        : folder_(std::move(folder)),
+          storePath_(folder_ + "/" + kStoreFile),
+          copyPath_(folder_ + "/" + kStoreCopyFile),
+          store_(std::move(store)),
+          copy_(std::move(copy)),
+          strayJournal_(strayJournal) {}
+
+    StoreRepair Take() {
+        // The machine holds a file back: what either file is worth cannot be known until it lets go.
+        for (const Verdict* held : {&store_, &copy_}) {
+            if (held->Is(Kind::Held)) {
+                throw FatalError(held->cause, held->place, "cannot use " + held->place + ": " + held->why);
+            }
+        }
+        // A sound store against a copy with a save: the one with the newest saves wins.
+        if (store_.Is(Kind::Sound) && copy_.HoldsASave()) {
+            if (store_.look.stamp && StoreStands(*store_.look.stamp, *copy_.look.stamp)) return KeepStore();
+            const std::string why = !store_.look.stamp ? "it has no stamp"
+                                    : store_.look.stamp->store != copy_.look.stamp->store
+                                        ? "a rebuild of it was cut short"
+                                        : "it is behind its copy";
+            return Rebuild(why);
+        }
+        // A sound store against a copy without a save, whether absent, damaged or never finished.
+        if (store_.Is(Kind::Sound)) return KeepStore();
+        // A store missing or damaged, against a copy with a save.
+        if (copy_.HoldsASave()) return Rebuild(store_.Is(Kind::Absent) ? "it is missing" : store_.why);
+        // Neither file holds a save and neither is damaged: a new player, or one whose first start was killed before
+        // the copy held one.
+        if (!store_.Is(Kind::Damaged) && !copy_.Is(Kind::Damaged)) return KeepStore();
+        // A save was there, and no file gives it back: nothing is moved, so that all of it is still there to recover.
+        const std::string why = store_.Is(Kind::Damaged)
+                                    ? "cannot use " + storePath_ + ": " + store_.why
+                                    : "there is no " + storePath_ + ", and its copy cannot be used: " + copy_.why;
+        throw FatalError(FatalCause::StoreDamaged, folder_, why);
+    }
+
+private:
+    /// The store stands; the copy follows it.
+    StoreRepair KeepStore() {
+        if (store_.logGoes) SetAsideLog(storePath_);
+        if (copy_.Is(Kind::Damaged)) {
+            SetAsideAll(copyPath_);
+        } else if (copy_.logGoes) {
+            SetAsideLog(copyPath_);
+        }
+        // A new player's store has no save to speak of yet.
+        const bool tell = (strayJournal_ || store_.stray || copy_.stray) && store_.look.stamp;
+        return {.refreshCopy = !SameSave(store_, copy_),
+                .tellFrom = tell ? std::optional(store_.look.stamp->saved) : std::nullopt};
+    }
+
+    /// The copy stands, and the store is made again from it. The player is told unless the store is known to have
+    /// held just what the copy does, such as one that SQLite would only read, or a link to the copy.
+    StoreRepair Rebuild(const std::string& why) {
+        const Stamp& copy = *copy_.look.stamp;
+        Log("The store " + storePath_ + " cannot be used (" + why + "); it is rebuilt from its copy of " + copy.saved,
+            LogLevel::Warning);
+        SetAsideAll(storePath_);
+        if (copy_.logGoes) SetAsideLog(copyPath_);
+        const bool lost = !store_.look.whole || store_.look.stamp != copy || store_.look.rows != copy_.look.rows;
+        return {.rebuild = true, .tellFrom = lost || copy_.stray ? std::optional(copy.saved) : std::nullopt};
+    }
+
+    std::string folder_;
+    std::string storePath_;
+    std::string copyPath_;
+    Verdict store_;
+    Verdict copy_;
+    bool strayJournal_;
+};
 
 }  // namespace
 
@@ -330,44 +546,33 @@ StoreRepair PrepareStore(const std::string& folder) {
     const std::string copyPath = folder + "/" + kStoreCopyFile;
     // Both are always kept in WAL mode, so a rollback journal beside either was left by something else, and would
     // undo what the file holds if it were replayed.
-    bool strayFiles = SetAside(storePath + "-journal");
-    strayFiles = SetAside(copyPath + "-journal") || strayFiles;
+    bool strayJournal = SetAside(storePath + "-journal");
+    strayJournal = SetAside(copyPath + "-journal") || strayJournal;
 
-    // A copy that is the store under another name, through a link, would have every save write one file twice.
-    Verdict copy = SameFile(storePath, copyPath) ? Verdict{{.exists = true, .fault = "it is the store itself"}}
-                                                 : InspectWithoutStrayLog(copyPath, &Look::Sound);
-    Verdict store = InspectWithoutStrayLog(storePath, [&](const Look& look) { return Fits(look, copy.look); });
-    // A sound store that its copy contradicts may owe that to the copy's log rather than to its own.
-    if (store.look.Sound() && copy.look.Sound() && !Fits(store.look, copy.look) &&
-        !CopyIsAhead(store.look, copy.look) && HasLog(copyPath) && !copy.logGoes) {
-        copy = {Inspect(copyPath, /*withLog=*/false), true, true};
-    }
-
-    if (Fits(store.look, copy.look)) {
-        if (store.logGoes) SetAsideLog(storePath);
-        if (copy.look.exists && !copy.look.Sound()) {
-            SetAsideAll(copyPath);
-        } else if (copy.logGoes) {
-            SetAsideLog(copyPath);
+    // Two names of one file would have every save write it twice. The name that is a link is the one that goes; the
+    // file it leads to is judged under its own name.
+    Verdict store;
+    Verdict copy;
+    if (SameFile(storePath, copyPath)) {
+        if (IsLink(storePath)) {
+            copy = JudgeFile(copyPath);
+            store = {.kind = Kind::Damaged, .look = copy.look, .why = "it is a link to its copy"};
+        } else {
+            store = JudgeFile(storePath);
+            copy = {.kind = Kind::Damaged, .why = "it is the store itself"};
         }
-        // A new player's store has no save to speak of yet.
-        const bool tell = (strayFiles || store.stray || copy.stray) && store.look.stamp;
-        return {.refreshCopy = !SameSave(store.look, copy.look),
-                .keptFrom = tell ? std::optional(store.look.stamp->saved) : std::nullopt};
+    } else {
+        store = JudgeFile(storePath);
+        copy = JudgeFile(copyPath);
     }
-    // Both files are unusable where there was a save: nothing is moved, so that all of it is still there to recover.
-    if (!copy.look.Sound()) {
-        throw FatalError(FatalCause::StoreDamaged, folder, "cannot use " + storePath + ": " + store.look.fault);
+    // A copy is stamped in the transaction that first writes rows to it.
+    if (copy.Is(Kind::Sound) && !copy.look.stamp && !copy.look.rows.empty()) {
+        copy.kind = Kind::Damaged;
+        copy.why = "it holds rows without a stamp";
     }
-    const std::string damage = !store.look.exists         ? "it is missing"
-                               : store.look.fault.empty() ? "it is behind its copy"
-                                                          : store.look.fault;
-    Log("The store " + storePath + " cannot be used (" + damage + "); it is rebuilt from its copy of " +
-            copy.look.stamp->saved,
-        LogLevel::Warning);
-    SetAsideAll(storePath);
-    if (copy.logGoes) SetAsideLog(copyPath);
-    return {.restoreFrom = copy.look.stamp->saved};
+    JudgeByTheOther(store, copy);
+    JudgeByTheOther(copy, store);
+    return Decision(folder, std::move(store), std::move(copy), strayJournal).Take();
 }
 
 }  // namespace kolbrix

@@ -12,18 +12,18 @@ inline constexpr const char* kStoreCopyFile = "preferences-copy.db";
 
 /// What the store needs before it is used, found by looking at its two files while nothing else has them open.
 struct StoreRepair {
-    /// Rebuild the store from its copy, whose last save was at this local time (in `kIsoDateTime`).
-    std::optional<std::string> restoreFrom;
+    /// The store is to be rebuilt from its copy.
+    bool rebuild = false;
     /// The copy is missing, damaged or behind, and is to be written afresh from the store.
     bool refreshCopy = false;
-    /// A journal or log from elsewhere was set aside unread, and the store stands as it was at its last own save, at
-    /// this local time: the player is told, as after a rebuild.
-    std::optional<std::string> keptFrom;
+    /// The player is to be told that the save stands as it was at this local time (in `kIsoDateTime`): after a
+    /// rebuild that may have lost something, or where a journal or log from elsewhere was set aside unread.
+    std::optional<std::string> tellFrom;
 };
 
-/// Looks at the store in `folder` and its copy, and moves aside, under a dated name, every file that cannot be trusted:
-/// a damaged store or copy, and a journal or log that does not belong to them. Nothing is ever deleted. Throws a
-/// FatalError naming the store when it is damaged and there is no sound copy to rebuild it from.
+/// Gives each of the two files in `folder` a verdict of its own, then decides from the pair what to keep, what to move
+/// aside under a dated name and what the player is told. Nothing is ever deleted. Throws a FatalError with the cause
+/// when no file can give the save back, or when the machine keeps one of them from being used.
 StoreRepair PrepareStore(const std::string& folder);
 
 /// Moves a file of the store aside under a dated name, with its log and the log's index, as the start does with a

@@ -14,12 +14,15 @@ struct Pointer {
     Vec2 delta{0, 0};
 };
 
-/// Makes a component's node stop fingers over its rectangle, and tells it about them. The component returns itself from
-/// `AsPointerHandler`; `Control` is one that does.
+/// Makes a component's node stop fingers over its rectangle, a button's over all that is drawn under it as well, and
+/// tells it about them. The component returns itself from `AsPointerHandler`; `Control` is one that does.
 class PointerHandler {
 public:
     /// False for what only stops taps, or is switched off.
     virtual bool Reacts() const { return true; }
+    /// True for a button: a tap on anything drawn under its node, a badge or an icon beyond its own rectangle too,
+    /// is a tap on it.
+    virtual bool TakesTapsOnItsParts() const { return false; }
 
     virtual void OnPointerDown(const Pointer& /*pointer*/) {}
     /// After every down, also when the finger is cancelled or turns into another's drag.
@@ -59,6 +62,7 @@ class Button : public Control {
 public:
     Event<> onClick;
 
+    bool TakesTapsOnItsParts() const override { return true; }
     void OnPointerClick(const Pointer& /*pointer*/) override {
         if (interactable) onClick.Cast();
     }

@@ -14,6 +14,13 @@ constexpr float kBigScreenHalfWidth = 170;
 constexpr float kBigScreenGap = 30;
 constexpr float kDetailsWidth = kIntroWidth / 2 - kBigScreenHalfWidth - kBigScreenGap;
 constexpr float kFactX = 165;
+/// The tickets' pill, and the room at its end for the sign that more can be had.
+constexpr float kPlusRoom = 76;
+constexpr Vec2 kTicketsSize{TicketStrip::kSize.x + kPlusRoom, TicketStrip::kSize.y};
+/// The match page's header: the step's caption and count, then the tickets, from the left in that order.
+constexpr float kMatchesLeft = 450;
+constexpr float kMatchesWidth = 220;
+constexpr float kHeaderGap = 40;
 
 /// Makes all of a stand a button, with a sign that its footballer can be changed.
 PushButton& MakeSwappable(Node& stand, std::string name, float signX) {
@@ -41,8 +48,10 @@ void EventKingOfTheHill::Build() {
 void EventKingOfTheHill::BuildTickets(Node& parent, const Box& box, TicketStrip& strip, const std::string& page) {
     PushButton& button = kit::TapArea(parent, "ticketsButton" + page, box);
     button.OnClick(this, &EventKingOfTheHill::OnClickTickets);
-    strip.Build(*button.content, page);
-    Node& plus = kit::Picture(*strip.timerObject, "plus", at::Right(34, -2, 72, 72), "RoundOk").GetNode();
+    // The sign that more tickets can be had goes inside the pill's end, where a tap on it opens the dialog.
+    strip.Build(*button.content, page, kPlusRoom);
+    Node& plus =
+        kit::Picture(*strip.timerObject, "plus", at::Right(kPlusRoom / 2 + 6, -2, 72, 72), "RoundOk").GetNode();
     kit::Picture(plus, "icon", at::Center(0, 4, 44, 44), "IconPlus");
 }
 
@@ -75,7 +84,7 @@ void EventKingOfTheHill::BuildIntroDetails(Node& stage) {
     };
     matchesAmountIntro = addFact("matchesAmountIntro", -kFactX, "Event_Match", "IconFlag");
     timeLeftEventIntro = addFact("timeLeftEventIntro", kFactX, "Event_EndsIn", "IconClock");
-    BuildTickets(details, at::Center(0, -70, TicketStrip::kSize.x, TicketStrip::kSize.y), ticketsIntro, "Intro");
+    BuildTickets(details, at::Center(0, -70, kTicketsSize.x, kTicketsSize.y), ticketsIntro, "Intro");
 
     PushButton& play =
         kit::Button(details, "playIntroButton", at::Bottom(0, 130, 520, 160), ButtonLook::Play, "Event_Play");
@@ -97,8 +106,11 @@ void EventKingOfTheHill::BuildMatches() {
 
     Node& safe = kit::Safe(page);
     kit::Caption(safe, "caption", at::TopLeft(170, -70, 260, 64), kit::Heading(52).Upper().Right(), "Event_Match");
-    matchesAmount = kit::Counter(safe, "matchesAmount", at::TopLeft(450, -70, 220, 76), "IconFlag").label;
-    BuildTickets(safe, at::Top(0, -74, TicketStrip::kSize.x, TicketStrip::kSize.y), ticketsMatches, "Matches");
+    matchesAmount =
+        kit::Counter(safe, "matchesAmount", at::TopLeft(kMatchesLeft, -70, kMatchesWidth, 76), "IconFlag").label;
+    // Beside the count rather than in the middle, which on a tablet is not far enough from it.
+    const float ticketsX = kMatchesLeft + kMatchesWidth / 2 + kHeaderGap + kTicketsSize.x / 2;
+    BuildTickets(safe, at::TopLeft(ticketsX, -74, kTicketsSize.x, kTicketsSize.y), ticketsMatches, "Matches");
 }
 
 }  // namespace kolbrix

@@ -54,7 +54,7 @@ void StepRewardCard::Show(const EventData::Challenge& challenge) const {
     ShowRewardIcon({challenge.rewardType, challenge.rewardAmount, challenge.rewardId}, *rewardIcon, *chestTop);
 }
 
-void TicketStrip::Build(Node& parent, const std::string& page) {
+void TicketStrip::Build(Node& parent, const std::string& page, float endRoom) {
     constexpr float kSlotsWidth = 290;
     const int count = GameInfo().economySettings->economyStat.maxTickets;
     const float side = std::min(96.0F, kSlotsWidth / static_cast<float>(count));
@@ -66,8 +66,9 @@ void TicketStrip::Build(Node& parent, const std::string& page) {
             kit::Picture(slot, "emptyTickets" + page, at::Fill(6), "IconTicket", Color::Hex(0x4A46A8)).GetNode());
         tickets.emplace_back(kit::Picture(slot, "tickets" + page, at::Fill(), "IconTicket"));
     }
-    const Box right = at::Right(-130, 0, 210, 60);
-    fullText = kit::Caption(back, "fullText", right, kit::Heading(36).Upper(), "Event_Tickets");
+    const Box right = at::Right(-130 - endRoom, 0, 210, 60);
+    fullText = kit::Caption(back, "fullText", at::Right(-130 - endRoom / 2, 0, 210 + endRoom, 60),
+                            kit::Heading(36).Upper(), "Event_Tickets");
     timerObject = kit::Group(back, "timerObject" + page, right);
     kit::Picture(*timerObject, "clock", at::Left(18, 0, 52, 52), "IconClock");
     timeLeftText = kit::Label(*timerObject, "timeLeftText" + page, at::Fill(48, 0, 4, 0), kit::Heading(34));

@@ -48,8 +48,8 @@ struct StepRewardCard {
 struct TicketStrip {
     static constexpr Vec2 kSize{560, 104};
 
-    /// `page` ends the nodes' names.
-    void Build(Node& parent, const std::string& page);
+    /// `page` ends the nodes' names. `endRoom` is kept free at the right end, for what goes with the countdown.
+    void Build(Node& parent, const std::string& page, float endRoom = 0);
     void Refresh();
 
     std::vector<Handle<Image>> tickets;

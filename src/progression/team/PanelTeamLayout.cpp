@@ -126,7 +126,7 @@ std::size_t LargestSquad() {
 
 void PanelTeam::Build() {
     const kit::ScreenParts screen = kit::FullScreen(*this, "Home_Team");
-    kit::KeepShortOfCounters(screen.title.GetNode(), kit::kTokenBarFromMiddle);
+    kit::KeepShortOfCounters(screen.title.GetNode(), kit::Counters::TokenBar);
     Node& showcase =
         kit::Group(screen.content, "showcase", at::Left(kShowcaseWidth / 2 + 10, 0, kShowcaseWidth, kShowcaseHeight));
     BuildStage(showcase);

@@ -2,6 +2,7 @@
 
 #include "core/profile/DataManager.h"
 #include "core/profile/PlayerManager.h"
+#include "core/profile/SaveKeeper.h"
 #include "core/util/PrefsHelper.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -259,7 +260,8 @@ Routine Services::SignOut() {
     if (!answer.succeeded) co_return;
     // After whatever else this frame may still store.
     co_await EndOfFrame();
-    Preferences::Get().DeleteAll();
+    // What a full disk held back goes with the rest, rather than be written back on the way out.
+    if (Preferences::Get().DeleteAll() && SaveKeeper::instance) SaveKeeper::instance->Forget();
     Engine::Get().quitRequested = true;
 }
 

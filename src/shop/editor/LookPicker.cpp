@@ -31,16 +31,37 @@ float Share(float room, float gap, int count) {
     return (room - gap * static_cast<float>(count - 1)) / static_cast<float>(count);
 }
 
-/// The largest cells, from the usual side up to the largest, that let `count` of them be seen at once in `room`. The
-/// usual cells, as many across as fit, when so many cannot.
+/// How many cells of `side` go across `width`.
+int ColumnsOf(float side, float width) {
+    return std::max(1, static_cast<int>((width + kGap.x) / (side + kGap.x)));
+}
+
+/// How far the rows of `count` usual cells, as many across as fit, would run past the bottom of `room` and its padding.
+float UsualCut(int count, Vec2 room) {
+    const int rows = (count + ColumnsOf(kCellSide, room.x) - 1) / ColumnsOf(kCellSide, room.x);
+    return kCellSide * static_cast<float>(rows) + kGap.y * static_cast<float>(rows - 1) - room.y - kPadding;
+}
+
+/// The largest cells, up to the largest side, that let `count` of them be seen at once in `room`. They are no smaller
+/// than the usual ones, unless at the usual side the last row would lose less than half of itself past the bottom,
+/// which looks like the end of the page: then they shrink that little to show it whole. No columns when they scroll.
 Fit FitCells(int count, Vec2 room) {
     Fit best;
+    if (count == 0) return best;
+    const float least = UsualCut(count, room) < kCellSide / 2 ? 0 : kCellSide;
     for (int rows = 1; rows <= count; ++rows) {
         const int columns = (count + rows - 1) / rows;
         const float side = std::min({Share(room.x, kGap.x, columns), Share(room.y, kGap.y, rows), kLargestCellSide});
-        if (side > best.side) best = {side, columns};
+        if (side >= least && (best.columns == 0 || side > best.side)) best = {side, columns};
     }
     return best;
+}
+
+/// The side nearest the usual one at which a page that scrolls, seen from its top down to `height`, shows whole rows
+/// and half of the next, so that it plainly goes on.
+float ScrollingSide(float height) {
+    const float wholeRows = std::max(1.0F, std::round((height - kCellSide / 2) / (kCellSide + kGap.y)));
+    return (height - wholeRows * kGap.y) / (wholeRows + 0.5F);
 }
 
 }  // namespace
@@ -117,6 +138,10 @@ void LookPicker::SizeCells() {
         cell.x = std::min(Share(room.x, kGap.x, fit.columns), fit.side * kWidestCell);
         const float height = fit.side * static_cast<float>(rows) + kGap.y * static_cast<float>(rows - 1);
         layout.padding.y = std::max(kPadding, std::floor((view.y - height) / 2));
+    } else {
+        cell = Vec2(ScrollingSide(view.y - kPadding));
+        layout.columns = ColumnsOf(cell.y, room.x);
+        cell.x = std::min(Share(room.x, kGap.x, layout.columns), cell.y * kWidestCell);
     }
     for (const Handle<ButtonItem>& button : buttonItems) button->Resize(cell);
     for (const Handle<Node>& slot : lockedSlots_) slot->size = cell;

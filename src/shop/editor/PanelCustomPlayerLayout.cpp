@@ -45,7 +45,7 @@ void PanelCustomPlayer::Build() {
     GetNode().sortingOrder = layer::kPopup;
     screen.title.GetNode().size.x = 1000;
     screen.title.GetNode().position.x = 540;
-    kit::KeepShortOfCounters(screen.title.GetNode(), kit::kNoCounters);
+    kit::KeepShortOfCounters(screen.title.GetNode(), kit::Counters::None);
     closeButton = screen.closeButton;
     kit::Button(screen.safe, "teamButton", at::TopRight(-320, -58, 340, 96), ButtonLook::Neutral, "Label_BackToTeam",
                 "IconTeam")

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Stage.h"
 #include "ui/panels/PanelTransitions.h"
 
@@ -30,11 +31,12 @@ private:
 };
 
 /// Whatever sits at the top left of a screen starts past the notch, while the counters along the top are centred on
-/// the whole screen: with a notch on a narrow screen a long title would run under the first counter. This narrows a
-/// text to the room between, where its words shrink to fit, and scales a picture down, keeping its left end.
+/// the whole screen: with a notch on a narrow screen a long title would run under the first counter. This fits a text
+/// to the room between, narrower there, where its words shrink to fit, and wider on a wide screen, where a long word
+/// need not; and it scales a picture down, keeping its left end.
 class ShortOfCounters : public Component {
 public:
-    float countersFromMiddle = kGoldBarFromMiddle;
+    Counters counters = Counters::GoldBar;
 
     void Place(Placement& placement) override {
         Node& node = GetNode();
@@ -47,9 +49,11 @@ public:
         const Rect safeRect = safe.WorldRect();
         const Rect screen = safe.Parent()->WorldRect();
         const float toWorld = safeRect.Size().x / safe.GetRect().Size().x;
-        const float room = (screen.Center().x + countersFromMiddle * toWorld - safeRect.min.x) / toWorld - left_;
-        const float width = std::clamp(room, 0.0F, width_);
+        const float room =
+            (screen.Center().x + CountersFromMiddle(*safe.Parent()) * toWorld - safeRect.min.x) / toWorld - left_;
         const bool narrows = node.Get<Text>() != nullptr;
+        const float widest = narrows && counters != Counters::None ? std::max(room, width_) : width_;
+        const float width = std::clamp(room, 0.0F, widest);
         if (narrows) node.size.x = width;
         if (!narrows) node.scale = Vec2(width / width_);
         node.position.x = left_ + width / 2;
@@ -58,6 +62,14 @@ public:
     }
 
 private:
+    float CountersFromMiddle(const Node& screen) const {
+        // Past the end of any screen.
+        constexpr float kNoCounters = 10000;
+        if (counters == Counters::TokenBar) return kTokenBarFromMiddle;
+        if (counters == Counters::GoldBar) return kGoldBarFromMiddle + GoldBarShift(screen);
+        return kNoCounters;
+    }
+
     float left_ = 0;
     float width_ = 0;
 };
@@ -377,10 +389,21 @@ DialogParts Popup(PanelTransitions& panel, Vec2 size, std::string_view titleKey,
     return dialog;
 }
 
-void KeepShortOfCounters(Node& node, float countersFromMiddle) {
+float GoldBarShift(const Node& screen) {
+    // The counters give up no more than this much of their length.
+    constexpr float kMostShift = 200;
+    // The width of the interface's reference, which every screen has at least.
+    constexpr float kUsualWidth = 1920;
+    const Screen& device = Screen::Get();
+    const float width = screen.GetRect().Size().x;
+    const float notch = device.SafeArea().min.x * width / device.Size().x;
+    return std::clamp(notch - (width - kUsualWidth) / 2, 0.0F, kMostShift);
+}
+
+void KeepShortOfCounters(Node& node, Counters counters) {
     auto* room = node.Get<ShortOfCounters>();
     if (room == nullptr) room = &node.Add<ShortOfCounters>();
-    room->countersFromMiddle = countersFromMiddle;
+    room->counters = counters;
 }
 
 ScreenParts FullScreen(PanelTransitions& panel, std::string_view titleKey, std::string_view backdrop) {
@@ -391,7 +414,7 @@ ScreenParts FullScreen(PanelTransitions& panel, std::string_view titleKey, std::
     Picture(root, "topBar", at::TopBand(-kTopBarHeight / 2, kTopBarHeight), "TopBar");
     Node& safe = Safe(root);
     Text& title = CaptionOrLabel(safe, "title", at::TopLeft(240, -54, 400, 76), Heading(60).Upper().Left(), titleKey);
-    KeepShortOfCounters(title.GetNode(), kGoldBarFromMiddle);
+    KeepShortOfCounters(title.GetNode(), Counters::GoldBar);
     // A long word between the notch and the counters of a tablet: "Potenciadores", "Récompenses".
     title.style.leastShrink = 0.4F;
     PushButton& close = CloseButton(safe, at::TopRight(-80, -58, 92, 96));

@@ -147,11 +147,16 @@ inline constexpr float kTopBarHeight = 116;
 /// of gold, gems and cups, and of the bar of gold and tokens, which reaches further.
 inline constexpr float kGoldBarFromMiddle = -520;
 inline constexpr float kTokenBarFromMiddle = -552;
-/// For a screen that covers the counters.
-inline constexpr float kNoCounters = 10000;
-/// On a screen with a notch, narrows a text or shrinks a picture at the top left of the safe area, anchored there, to
-/// end where `countersFromMiddle` says: a screen's title, the home screen's wordmark.
-void KeepShortOfCounters(Node& node, float countersFromMiddle);
+/// Which of them runs along the top of a screen, if either.
+enum class Counters { GoldBar, TokenBar, None };
+/// How much further right than `kGoldBarFromMiddle` the bar of gold, gems and cups begins on `screen`, a node that
+/// covers the whole screen. A notch on a tablet takes from the title at the top left room that a wide screen has to
+/// spare; the bar gives it back, as far as its counters can narrow.
+float GoldBarShift(const Node& screen);
+/// Fits a text at the top left of the safe area, anchored there, to the room short of the counters, narrower beside a
+/// notch and wider on a wide screen, or shrinks a picture there to end short of them: a screen's title, the home
+/// screen's wordmark.
+void KeepShortOfCounters(Node& node, Counters counters);
 /// Makes `panel` a whole screen that fades in and out: a backdrop, the title at the top left and the cross at the top
 /// right. The 1100 units between them are left to the menu's counters.
 ScreenParts FullScreen(PanelTransitions& panel, std::string_view titleKey,

@@ -17,6 +17,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/Report.h"
 #include "shop/offers/OfferKinds.h"
+#include "shop/offers/OfferManager.h"
 #include "shop/offers/PanelOffers.h"
 #include "ui/menu/PanelMenu.h"
 #include "ui/menu/PanelPrepareMatch.h"
@@ -116,9 +117,15 @@ void MenuDirector::CerrarRegistro() {
     panelRegalo->SetActive(true);
     const std::string& club = Profile().playerTeam();
     jugador->sprite = club == "RMA" ? spriteRMA : club == "BAR" ? spriteBAR : otro;
-    panelMenu->OpenOfferPanel();
-    PanelOffers::instance->Feature(Structs::OfferTypes::CharacterPack);
+    // The star joins at once. The star's offer, which then says so, follows the gift and its chest as this opening's
+    // pop-up: the one that the home screen was still waiting to show would bring the offers up a second time. The star
+    // is the one on sale now, as the screen would have it when it opens.
+    OfferManager::ExpireOffers();
     PanelOffers::instance->offerCharacter->DameJugador();
+    PopUpManager::InTurnInsteadOfHome([] {
+        MenuDirector::instance->panelMenu->OpenOfferPanel();
+        PanelOffers::instance->Feature(Structs::OfferTypes::CharacterPack);
+    });
 }
 
 void MenuDirector::DoFade(float /*duration*/, float /*delay*/, float /*unfadeDelay*/, const Action& actionOnFade,

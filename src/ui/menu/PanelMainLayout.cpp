@@ -147,7 +147,7 @@ Node& PanelMain::BuildNamePlate(Node& stage) {
 
 void PanelMain::BuildTopBar(Node& safe) {
     kit::KeepShortOfCounters(kit::Picture(safe, "wordmark", at::TopLeft(206, -58, 344, 84), "Wordmark").GetNode(),
-                             kit::kGoldBarFromMiddle);
+                             kit::Counters::GoldBar);
     settingsButton =
         kit::IconButton(safe, "settingsButton", at::TopRight(-80, -58, 92, 96), ButtonLook::Neutral, "IconSettings")
             .OnClick(this, &PanelMain::OpenSettingsPanel)

@@ -74,7 +74,7 @@ void PanelMenu::OpenPanelMain(float unfadeDelay) {
 
 Routine PanelMenu::WaitForShowPopUp(float unfadeDelay) {
     co_await Seconds(unfadeDelay);
-    PopUpManager::InTurn([] {
+    PopUpManager::InTurnForHome([] {
         if (PopUpManager::instance) PopUpManager::instance->ShowPopUp();
     });
 }

@@ -1,5 +1,7 @@
 #include "ui/popups/PopUpManager.h"
 
+#include <algorithm>
+
 #include "core/profile/Managers.h"
 #include "engine/Engine.h"
 #include "progression/chests/PanelOpenChest.h"
@@ -120,8 +122,27 @@ void PopUpManager::IncreaseTurn() {
 }
 
 void PopUpManager::InTurn(Action open) {
-    if (!instance) return open();
-    instance->waiting_.push_back(std::move(open));
+    Queue({std::move(open)});
+}
+
+void PopUpManager::InTurnForHome(Action open) {
+    Queue({std::move(open), /*isHomeGreeting=*/true});
+}
+
+void PopUpManager::InTurnInsteadOfHome(Action open) {
+    if (instance) {
+        const auto greeting = std::ranges::find_if(instance->waiting_, &Waiting::isHomeGreeting);
+        if (greeting != instance->waiting_.end()) {
+            *greeting = {std::move(open)};
+            return;
+        }
+    }
+    InTurn(std::move(open));
+}
+
+void PopUpManager::Queue(Waiting waiting) {
+    if (!instance) return waiting.open();
+    instance->waiting_.push_back(std::move(waiting));
     if (!instance->turns_.IsRunning()) instance->turns_ = instance->StartRoutine(instance->OpenInTurn());
 }
 
@@ -137,7 +158,7 @@ bool PopUpManager::IsAPopUpUp() {
 Routine PopUpManager::OpenInTurn() {
     while (!waiting_.empty()) {
         while (!MenuDirector::instance || IsAPopUpUp()) co_await NextFrame();
-        const Action open = std::move(waiting_.front());
+        const Action open = std::move(waiting_.front().open);
         waiting_.pop_front();
         // One that fails takes only its own turn: those after it are still shown.
         Engine::Survive(open);

@@ -21,6 +21,11 @@ public:
     /// Runs `open` once no pop-up, message, gift dialog or chest is on the screen and those asked for earlier have had
     /// theirs. Without a manager it runs at once.
     static void InTurn(Action open);
+    /// The same for the pop-up that greets the player as the home screen opens.
+    static void InTurnForHome(Action open);
+    /// As `InTurn`, but in the place of the home screen's greeting while that still waits, which is then not shown:
+    /// what `open` brings up is this opening's pop-up, and the rotation keeps its turn for the next.
+    static void InTurnInsteadOfHome(Action open);
     /// Whether something that takes the player's attention over the home screen is up. False outside the menu scene.
     static bool IsAPopUpUp();
 
@@ -28,9 +33,15 @@ protected:
     void Awake() override;
 
 private:
+    struct Waiting {
+        Action open;
+        bool isHomeGreeting = false;
+    };
+
+    static void Queue(Waiting waiting);
     Routine OpenInTurn();
 
-    std::deque<Action> waiting_;
+    std::deque<Waiting> waiting_;
     Task turns_;
 };
 

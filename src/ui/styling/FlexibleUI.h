@@ -85,6 +85,7 @@ public:
 
     bool Reacts() const override { return interactable; }
     PointerHandler* AsPointerHandler() final { return this; }
+    bool TakesTapsOnItsParts() const override { return true; }
 
 protected:
     void OnDisable() override;

@@ -1,12 +1,16 @@
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <map>
 #include <random>
+#include <thread>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "engine/base/Log.h"
 #include "engine/storage/Preferences.h"
@@ -37,6 +41,10 @@ void Overwrite(const std::string& path, std::streamoff offset, int count) {
     file.seekp(offset);
     std::mt19937 random(static_cast<unsigned>(offset));
     for (int i = 0; i < count; ++i) file.put(static_cast<char>(random()));
+}
+
+bool IsFile(const std::string& path) {
+    return fs::is_regular_file(path);
 }
 
 std::string Read(const std::string& path) {
@@ -90,6 +98,14 @@ protected:
         preferences.FailWrites(true);
         EXPECT_FALSE(preferences.SetInt("gold", 0));
         engine.reset();
+    }
+
+    /// The same, in a folder that the case before has left nothing in.
+    void SaveProgressInAnEmptyFolderAndClose() {
+        engine.reset();
+        fs::remove_all(dataFolder.Path());
+        Relaunch();
+        SaveProgressAndClose();
     }
 
     void ExpectProgress() {
@@ -321,7 +337,7 @@ TEST_F(StoreRepairTest, AStoreFromBeforeTheDigestOpensAndGainsOne) {
     EXPECT_THAT(SetAside(), testing::IsEmpty());
 }
 
-// As when the player puts the save from another machine, or a backup, in the folder.
+// As when the player brings the save of another folder, or of another machine, into this one.
 TEST_F(StoreRepairTest, AStoreWithAnotherIdThanItsCopyIsTheSaveAndTheCopyFollowsIt) {
     SaveProgressAndClose();
     const TemporaryFolder elsewhere;
@@ -412,20 +428,60 @@ TEST_F(StoreRepairTest, ARepairThatCannotBeWrittenIsToldByItsCause) {
     }
 }
 
+// Another program's hold on the store, as a database tool takes one.
+class Hold {
+public:
+    Hold(const std::string& path, const char* sql) {
+        sqlite3_open(path.c_str(), &database_);
+        EXPECT_EQ(sqlite3_exec(database_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database_);
+    }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+    ~Hold() { sqlite3_close(database_); }
+
+private:
+    sqlite3* database_ = nullptr;
+};
+
+constexpr const char* kExclusiveHold =
+    "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM preferences";
+
 TEST_F(StoreRepairTest, AStoreThatAnotherProgramHoldsIsToldAsInUseAndLeftAlone) {
     SaveProgressAndClose();
-    sqlite3* other = nullptr;
-    sqlite3_open(PathOf(kStoreFile).c_str(), &other);
-    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM preferences",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    Relaunch();
-    EXPECT_EQ(CauseOfStart(), FatalCause::StoreInUse);
-    sqlite3_close(other);
-    EXPECT_THAT(SetAside(), testing::IsEmpty());
-    Relaunch();
-    ExpectProgress();
-    EXPECT_FALSE(Preferences::Get().RestoredFrom());
+    for (const char* hold : {kExclusiveHold, "BEGIN IMMEDIATE", "BEGIN EXCLUSIVE"}) {
+        SCOPED_TRACE(hold);
+        {
+            const Hold other(PathOf(kStoreFile), hold);
+            Relaunch();
+            EXPECT_EQ(CauseOfStart(), FatalCause::StoreInUse);
+        }
+        EXPECT_THAT(SetAside(), testing::IsEmpty());
+        Relaunch();
+        ExpectProgress();
+        EXPECT_FALSE(Preferences::Get().RestoredFrom());
+        engine.reset();
+    }
+}
+
+// A program that lets go of the store within the start's wait does not stop it.
+TEST_F(StoreRepairTest, AStoreHeldForAMomentIsWaitedFor) {
+    SaveProgressAndClose();
+    for (const char* hold : {"BEGIN IMMEDIATE", "BEGIN EXCLUSIVE"}) {
+        SCOPED_TRACE(hold);
+        std::promise<void> holding;
+        std::thread other([&] {
+            const Hold held(PathOf(kStoreFile), hold);
+            holding.set_value();
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        });
+        holding.get_future().wait();
+        Relaunch();
+        EXPECT_EQ(CauseOfStart(), FatalCause::Other) << "the start went through";
+        other.join();
+        ExpectProgress();
+        EXPECT_THAT(SetAside(), testing::IsEmpty());
+        engine.reset();
+    }
 }
 
 TEST_F(StoreRepairTest, ACopyThatIsALinkToTheStoreIsSetAsideAndWrittenAfresh) {
@@ -476,6 +532,247 @@ TEST_F(StoreRepairTest, AStoreWithNoSoundCopyToTurnToIsRefused) {
     Relaunch();
     EXPECT_THAT([&] { Preferences::Get(); }, ThrowsMessage<FatalError>(HasSubstr(PathOf(kStoreFile))));
     EXPECT_EQ(Read(PathOf(kStoreFile)), "gone") << "nothing is moved while there is nothing to restore";
+}
+
+void FlipByte(const std::string& path, std::streamoff offset) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekg(offset);
+    const int byte = file.get();
+    file.seekp(offset);
+    file.put(static_cast<char>(byte ^ 0xff));
+}
+
+void SetByte(const std::string& path, std::streamoff offset, unsigned char value) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(offset);
+    file.put(static_cast<char>(value));
+}
+
+/// What the start makes of one file, made for real.
+enum class FileIs { Sound, Absent, Damaged, Held };
+
+struct Pair {
+    FileIs store;
+    FileIs copy;
+    enum Outcome { Progress, NewPlayer, Refused } outcome;
+    /// The player is told that the save was restored.
+    bool told = false;
+    std::vector<std::string> setAside = {};
+    FatalCause cause = FatalCause::Other;
+};
+
+// The start's whole table: what each verdict of the store, against each of the copy's, keeps, sets aside and tells.
+const Pair kPairs[] = {
+    {FileIs::Sound, FileIs::Sound, Pair::Progress},
+    {FileIs::Sound, FileIs::Absent, Pair::Progress},
+    {FileIs::Sound, FileIs::Damaged, Pair::Progress, false, {kStoreCopyFile}},
+    {FileIs::Sound, FileIs::Held, Pair::Refused, false, {}, FatalCause::StoreInUse},
+    {FileIs::Absent, FileIs::Sound, Pair::Progress, true},
+    {FileIs::Absent, FileIs::Absent, Pair::NewPlayer},
+    {FileIs::Absent, FileIs::Damaged, Pair::Refused, false, {}, FatalCause::StoreDamaged},
+    {FileIs::Absent, FileIs::Held, Pair::Refused, false, {}, FatalCause::StoreInUse},
+    {FileIs::Damaged, FileIs::Sound, Pair::Progress, true, {kStoreFile}},
+    {FileIs::Damaged, FileIs::Absent, Pair::Refused, false, {}, FatalCause::StoreDamaged},
+    {FileIs::Damaged, FileIs::Damaged, Pair::Refused, false, {}, FatalCause::StoreDamaged},
+    {FileIs::Damaged, FileIs::Held, Pair::Refused, false, {}, FatalCause::StoreInUse},
+    {FileIs::Held, FileIs::Sound, Pair::Refused, false, {}, FatalCause::StoreInUse},
+};
+
+TEST_F(StoreRepairTest, TheStartDecidesFromTheVerdictsOfTheStoreAndTheCopy) {
+    const std::map<FileIs, const char*> names = {
+        {FileIs::Sound, "sound"}, {FileIs::Absent, "absent"}, {FileIs::Damaged, "damaged"}, {FileIs::Held, "held"}};
+    for (const Pair& pair : kPairs) {
+        SCOPED_TRACE(std::string("store ") + names.at(pair.store) + ", copy " + names.at(pair.copy));
+        SaveProgressInAnEmptyFolderAndClose();
+        std::vector<std::unique_ptr<Hold>> holds;
+        std::map<std::string, std::string> before;
+        for (const auto& [file, is] : {std::pair{kStoreFile, pair.store}, std::pair{kStoreCopyFile, pair.copy}}) {
+            if (is == FileIs::Absent) fs::remove(PathOf(file));
+            if (is == FileIs::Damaged) Overwrite(PathOf(file), 6 * 4096, 500);
+            if (is == FileIs::Held) holds.push_back(std::make_unique<Hold>(PathOf(file), kExclusiveHold));
+            if (is != FileIs::Absent) before[file] = Read(PathOf(file));
+        }
+        Relaunch();
+        if (pair.outcome == Pair::Refused) {
+            EXPECT_EQ(CauseOfStart(), pair.cause);
+            holds.clear();
+            EXPECT_THAT(SetAside(), testing::IsEmpty());
+            for (const auto& [file, content] : before)
+                EXPECT_TRUE(Read(PathOf(file)) == content) << file << " is untouched";
+            continue;
+        }
+        Preferences& preferences = Preferences::Get();
+        if (pair.outcome == Pair::Progress) ExpectProgress();
+        if (pair.outcome == Pair::NewPlayer) {
+            EXPECT_FALSE(preferences.HasKey("gold"));
+        }
+        EXPECT_EQ(preferences.RestoredFrom().has_value(), pair.told);
+        EXPECT_EQ(SetAside(), pair.setAside);
+        EXPECT_TRUE(preferences.SetInt("gold", kGold + 1)) << "the store takes saves";
+        engine.reset();
+        EXPECT_EQ(Stamp(PathOf(kStoreFile)), Stamp(PathOf(kStoreCopyFile))) << "the copy follows the store";
+    }
+}
+
+// Where there is no store, a copy that cannot give the save back must not make the player a new one.
+TEST_F(StoreRepairTest, NoStoreAndADamagedCopyAreRefusedWithNothingMoved) {
+    const Damage kCopyDamages[] = {
+        {"FirstByte", [](const std::string& copy) { FlipByte(copy, 0); }},
+        {"ByteOfPage9", [](const std::string& copy) { FlipByte(copy, 8 * 4096 + 100); }},
+        {"ValueInItsRawBytes", [](const std::string& copy) { Tamper(copy, R"("gems": 80)", R"("gems": 90)"); }},
+        {"CutTo8192Bytes", [](const std::string& copy) { fs::resize_file(copy, 8192); }},
+        {"StampDropped", [](const std::string& copy) { RunSql(copy, "DROP TABLE stamp"); }},
+        {"MadeAFolder",
+         [](const std::string& copy) {
+             fs::remove(copy);
+             fs::create_directory(copy);
+         }},
+    };
+    SaveProgressAndClose();
+    Relaunch();
+    ASSERT_TRUE(Preferences::Get().SetString("record", R"({"gems": 80})"));
+    engine.reset();
+    fs::remove(PathOf(kStoreFile));
+    const std::string copy = Read(PathOf(kStoreCopyFile));
+    for (const Damage& damage : kCopyDamages) {
+        SCOPED_TRACE(damage.name);
+        damage.apply(PathOf(kStoreCopyFile));
+        const std::string damaged = IsFile(PathOf(kStoreCopyFile)) ? Read(PathOf(kStoreCopyFile)) : "";
+        Relaunch();
+        EXPECT_EQ(CauseOfStart(), FatalCause::StoreDamaged);
+        engine.reset();
+        EXPECT_THAT(SetAside(), testing::IsEmpty());
+        EXPECT_FALSE(fs::exists(PathOf(kStoreFile)));
+        if (!damaged.empty()) {
+            EXPECT_TRUE(Read(PathOf(kStoreCopyFile)) == damaged) << "untouched";
+        }
+        fs::remove_all(PathOf(kStoreCopyFile));
+        Write(PathOf(kStoreCopyFile), copy);
+    }
+    // With neither file, the player is a new one.
+    fs::remove(PathOf(kStoreCopyFile));
+    Relaunch();
+    EXPECT_FALSE(Preferences::Get().HasKey("gold"));
+}
+
+// A header that asks for a newer format to write the file has SQLite take it read-only, though the disk would write
+// it: the file is damaged, and the other one holds all of it.
+TEST_F(StoreRepairTest, AFileThatSqliteWouldOnlyReadIsRebuiltFromTheOtherWithoutAWord) {
+    for (const char* file : {kStoreFile, kStoreCopyFile}) {
+        for (const unsigned char version : {3, 0x80, 0xFD}) {
+            SCOPED_TRACE(std::string(file) + " " + std::to_string(version));
+            SaveProgressInAnEmptyFolderAndClose();
+            SetByte(PathOf(file), 18, version);
+            Relaunch();
+            ExpectProgress();
+            EXPECT_FALSE(Preferences::Get().RestoredFrom());
+            EXPECT_EQ(SetAside(), std::vector<std::string>{file});
+            EXPECT_TRUE(Preferences::Get().SetInt("gold", kGold + 1));
+        }
+    }
+}
+
+TEST_F(StoreRepairTest, AStoreThatIsALinkToTheCopyIsSetAsideOnceAndMadeFromIt) {
+    SaveProgressAndClose();
+    fs::remove(PathOf(kStoreFile));
+    fs::create_symlink(kStoreCopyFile, PathOf(kStoreFile));
+    Relaunch();
+    ExpectProgress();
+    EXPECT_FALSE(Preferences::Get().RestoredFrom()) << "nothing was lost";
+    EXPECT_TRUE(Preferences::Get().SetInt("gold", kGold + 1));
+    Relaunch();
+    EXPECT_EQ(Preferences::Get().GetInt("gold"), kGold + 1);
+    EXPECT_EQ(SetAside(), std::vector<std::string>{kStoreFile});
+    engine.reset();
+    EXPECT_FALSE(fs::is_symlink(PathOf(kStoreFile)));
+    EXPECT_EQ(Stamp(PathOf(kStoreFile)), Stamp(PathOf(kStoreCopyFile)));
+}
+
+// Neither a folder nor a pipe can be the log or its index that SQLite would write; they go, and the store with them.
+TEST_F(StoreRepairTest, ALogOrIndexThatIsNoFileIsSetAsideAndTheStoreTakesSaves) {
+    const struct {
+        const char* name;
+        const char* suffix;
+        std::function<void(const std::string&)> make;
+    } kNotFiles[] = {
+        {"IndexAFolder", "-shm", [](const std::string& path) { fs::create_directory(path); }},
+        {"LogAPipe", "-wal", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+    };
+    for (const auto& [name, suffix, make] : kNotFiles) {
+        SCOPED_TRACE(name);
+        SaveProgressInAnEmptyFolderAndClose();
+        make(PathOf(kStoreFile) + suffix);
+        Relaunch();
+        ExpectProgress();
+        EXPECT_FALSE(Preferences::Get().RestoredFrom());
+        EXPECT_TRUE(Preferences::Get().SetInt("gold", kGold + 1));
+        Relaunch();
+        EXPECT_EQ(Preferences::Get().GetInt("gold"), kGold + 1);
+        EXPECT_EQ(SetAside(), std::vector<std::string>{std::string(kStoreFile) + suffix});
+    }
+}
+
+// Killed while its log held the newest save, the store finds a folder in place of the index: SQLite makes the index
+// again from the log, which stays.
+TEST_F(StoreRepairTest, AnIndexThatIsNoFileGoesAndTheLogBesideItStays) {
+    SaveProgressAndClose();
+    Relaunch();
+    ASSERT_TRUE(Preferences::Get().SetInt("gold", kGold + 5));
+    std::map<std::string, std::string> killed;
+    for (const std::string file : {kStoreFile, kStoreCopyFile}) {
+        for (const std::string suffix : {"", "-wal"}) killed[file + suffix] = Read(PathOf(file + suffix));
+    }
+    ASSERT_FALSE(killed[std::string(kStoreFile) + "-wal"].empty());
+    engine.reset();
+    for (const auto& [file, content] : killed) Write(PathOf(file), content);
+    fs::create_directory(PathOf(kStoreFile) + "-shm");
+    Relaunch();
+    EXPECT_EQ(Preferences::Get().GetInt("gold"), kGold + 5);
+    EXPECT_FALSE(Preferences::Get().RestoredFrom());
+    EXPECT_EQ(SetAside(), std::vector<std::string>{std::string(kStoreFile) + "-shm"});
+}
+
+// A stamp without a digest comes only from before there were digests; where the other file has one, it judges it.
+TEST_F(StoreRepairTest, AFileWhoseStampLostItsDigestIsJudgedByTheOthers) {
+    for (const char* tampered : {kStoreFile, kStoreCopyFile}) {
+        SCOPED_TRACE(tampered);
+        SaveProgressInAnEmptyFolderAndClose();
+        RunSql(PathOf(tampered), "UPDATE preferences SET value = 7 WHERE key = 'gold'; UPDATE stamp SET digest = NULL");
+        Relaunch();
+        ExpectProgress();
+        EXPECT_EQ(Preferences::Get().RestoredFrom().has_value(), std::string(tampered) == kStoreFile);
+        EXPECT_EQ(SetAside(), std::vector<std::string>{tampered});
+    }
+}
+
+// A backup of the folder put back: the store alone loses to the newer copy, as a store that lost its log does.
+TEST_F(StoreRepairTest, ABackupIsTakenBackWithBothFilesOrWithTheStoreAloneAndNoCopy) {
+    SaveProgressAndClose();
+    const std::string backup = Read(PathOf(kStoreFile));
+    const std::string copyBackup = Read(PathOf(kStoreCopyFile));
+    const struct {
+        const char* putBack;
+        bool withCopy;
+        bool copyRemoved;
+        int gold;
+    } kWays[] = {
+        {"both files", true, false, kGold},
+        {"the store alone, the copy removed", false, true, kGold},
+        {"the store alone beside the newer copy", false, false, kGold + 1},
+    };
+    for (const auto& way : kWays) {
+        SCOPED_TRACE(way.putBack);
+        Relaunch();
+        ASSERT_TRUE(Preferences::Get().SetInt("gold", kGold + 1));
+        engine.reset();
+        Write(PathOf(kStoreFile), backup);
+        if (way.withCopy) Write(PathOf(kStoreCopyFile), copyBackup);
+        if (way.copyRemoved) fs::remove(PathOf(kStoreCopyFile));
+        Relaunch();
+        EXPECT_EQ(Preferences::Get().GetInt("gold"), way.gold);
+        Preferences::Get().ForgetRestore();
+        engine.reset();
+    }
 }
 
 }  // namespace
