@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "core/Lists.h"
+#include "core/data/GameInfoManager.h"
+#include "core/data/StadiumsSettings.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Stage.h"
 #include "engine/ui/PointerRouter.h"
@@ -241,6 +243,23 @@ TEST_F(SmallestTextTest, InAMatchItsPauseAndItsResult) {
         ASSERT_TRUE(WaitFor("PanelGameover/multiplyButton"));
         Wait(1.5);
         ExpectReadable("PanelGameover");
+    });
+}
+
+TEST_F(SmallestTextTest, OnTheStandsOfEachStadium) {
+    ForEachLanguage([this] {
+        LaunchHome();
+        // Each stadium whose stands carry its name.
+        const std::vector<StadiumsSettings::StadiumIndex> stadiums = GameInfo().stadiumsSettings->stadiums;
+        for (int stadium = 0; stadium < Count(stadiums); ++stadium) {
+            if (!At(stadiums, stadium).HasSign()) continue;
+            LaunchHome([stadium] { Profile().SetStadiumIndex(stadium); });
+            Profile().PrepareMatch();
+            MenuDirector::instance->StartMatch(0, /*isEvent=*/false, -1, -1);
+            ASSERT_TRUE(WaitFor("pauseButton"));
+            Wait(4);
+            ExpectReadable("stadium");
+        }
     });
 }
 

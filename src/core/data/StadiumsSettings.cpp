@@ -18,6 +18,13 @@ const StadiumsSettings::StadiumIndex* StadiumsSettings::GetTourIndex(Structs::St
     return FindBy(stadiums, &StadiumIndex::stadium, stadium);
 }
 
+void StadiumsSettings::Sign::Fields(Record& record) {
+    FIELD(y);
+    FIELD(width);
+    FIELD(size);
+    FIELD(color);
+}
+
 void StadiumsSettings::StadiumIndex::Fields(Record& record) {
     FIELD(stadium);
     FIELD(unlockCups);
@@ -25,6 +32,7 @@ void StadiumsSettings::StadiumIndex::Fields(Record& record) {
     FIELD(loseCups);
     FIELD(winGold);
     FIELD(rivalRarities);
+    FIELD(sign);
 }
 
 void StadiumsSettings::Fields(Record& record) {
