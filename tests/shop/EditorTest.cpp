@@ -189,8 +189,9 @@ TEST_F(EditorTest, EveryPageShowsItsLastRowWholeOrPlainlyCutOnEveryShapeOfScreen
             const float cut = Around(slots).max.y - grid.max.y;
             const float side = slots.front().Size().y;
             if (IsShown("picker/grid/thumb")) {
-                // Half of it, give or take the rounding of the cells to pixels.
-                EXPECT_GE(cut, side / 2 - 1) << where;
+                // Half of it, within a tenth of a cell: a row nearly all hidden, or nearly all shown, reads as the end
+                // of the page as a sliver does.
+                EXPECT_NEAR(cut, side / 2, side / 10) << where;
             } else {
                 EXPECT_LE(cut, 0) << where;
             }
