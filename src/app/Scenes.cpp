@@ -55,9 +55,9 @@ void BuildOverlays(Node& application) {
     overlays.Instantiate<ShowPanelManager>("ShowPanelManager");
     overlays.Instantiate<PanelCustomMessage>("PanelCustomMessage");
 
-    // A canvas of its own: as on a phone, these lie over everything of the game's.
+    // A canvas of its own: as on a phone, these lie over everything of the game's, toasts too.
     Node& outside = application.AddChild("StandInViews");
-    outside.Add<Canvas>().depth = Canvas::kDepth + 3;
+    outside.Add<Canvas>().depth = Canvas::kDepth + 4;
     outside.Add<StandInViews>().Build();
 }
 
@@ -115,6 +115,12 @@ void BuildMenuCanvas(Node& root, MenuDirector& director, GameDirector& gameDirec
     director.panelTutorial = root.Instantiate<PanelTutorial>("PanelTutorial");
     root.Instantiate<TapVFX>("TapVFX");
     director.panelFade = root.Instantiate<PanelFade>("PanelFade");
+}
+
+/// The toast speaks of what the player just did, which may be in a message box or under the blocking overlay: its
+/// canvas lies over those of every scene and dialog, and under only the device's own views.
+void BuildToastCanvas(Node& root, MenuDirector& director) {
+    root.Add<Canvas>().depth = Canvas::kDepth + 3;
     director.panelNotifications = root.Instantiate<PanelNotifications>("PanelNotifications");
 }
 
@@ -131,6 +137,7 @@ void BuildMenu(Node& scene) {
     directors.Add<PurchaseDirector>();
     directors.Add<HandOut>();
     BuildMenuCanvas(scene.AddChild("Canvas"), menuDirector, gameDirector);
+    BuildToastCanvas(scene.AddChild("ToastCanvas"), menuDirector);
 }
 
 /// The studio's scenes have the content and nothing else of the game: no profile, so no save to harm.

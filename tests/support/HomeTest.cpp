@@ -17,9 +17,10 @@ bool HomeTest::IsToastClearOf(const std::string& subject) {
     const auto toast = find("/PanelNotifications/notification");
     const auto under = find('/' + subject);
     if (toast == all.end() || under == all.end() || toast->rect.Overlaps(under->rect)) return false;
-    // Nothing but its own words, and what lies over every scene (the message box, the device's views), comes after.
-    return std::all_of(toast + 1, all.end(), [](const Driver::UiNode& node) {
-        return node.path.starts_with("1_Menu/Canvas/PanelNotifications/") || node.path.starts_with("Persistent/");
+    // Nothing but its own words, and the device's own views, comes after: not the message box nor the overlay.
+    const std::string words = toast->path + '/';
+    return std::all_of(toast + 1, all.end(), [&words](const Driver::UiNode& node) {
+        return node.path.starts_with(words) || node.path.starts_with("Persistent/Application/StandInViews");
     });
 }
 

@@ -25,7 +25,8 @@ protected:
         return TextOf("notificationText");
     }
 
-    /// Whether the toast is up over all else of the game's, and hides nothing of the node whose path ends in `subject`.
+    /// Whether the toast is up over all else of the game's, message boxes too, and hides nothing of the node whose path
+    /// ends in `subject`.
     bool IsToastClearOf(const std::string& subject);
     /// The same for all of a dialog's title plate and close button and the `controls` under its frame, such as
     /// "content/playerName".

@@ -248,27 +248,48 @@ TEST_F(PopUpsTest, ADaysSecondStartOpensTheAppsThenTheInvitationThenTheRotationO
     EXPECT_TRUE(IsShown("offerCharacter"));
 }
 
-TEST_F(PopUpsTest, ASignOnFromTheInvitationShowsTheGiftThenTheStarsOfferOnceInPlaceOfTheRotations) {
-    LaunchHome([] { Profile().popUpTurn = Turn::SpecialOffer; });
-    Launch();
-    ASSERT_TRUE(WaitFor("PanelCorvanaApps"));
-    Tap("PanelCorvanaApps/closeButton");
-    ASSERT_TRUE(WaitFor("panelRegistro", 3));
-    // The rotation's offer waits behind the invitation.
-    Wait(3);
-    Tap("panelRegistro/registerButton");
-    Tap("SignOnSheet/signIn");
-    ASSERT_TRUE(WaitFor("panelRegalo"));
-    Wait(2);
-    Shot("signed-on-gift");
-    EXPECT_THAT(ShownPopUps(), testing::ElementsAre("panelRegalo"));
+/// From a second start of the day, through the invitation, the sign-on, its gift and the gift's chest, to the toast
+/// that says the star has joined.
+class SignOnTest : public PopUpsTest {
+protected:
+    void SignOnFromTheInvitation() {
+        LaunchHome([] { Profile().popUpTurn = Turn::SpecialOffer; });
+        Launch();
+        ASSERT_TRUE(WaitFor("PanelCorvanaApps"));
+        Tap("PanelCorvanaApps/closeButton");
+        ASSERT_TRUE(WaitFor("panelRegistro", 3));
+        // The rotation's offer waits behind the invitation.
+        Wait(3);
+        Tap("panelRegistro/registerButton");
+        Tap("SignOnSheet/signIn");
+        ASSERT_TRUE(WaitFor("panelRegalo"));
+        Wait(2);
+        Shot("signed-on-gift");
+        EXPECT_THAT(ShownPopUps(), testing::ElementsAre("panelRegalo"));
 
-    Tap("panelRegalo/collectButton");
-    Wait(0.5);
-    EXPECT_THAT(ShownPopUps(), testing::ElementsAre("PanelOpenChest"));
-    ASSERT_TRUE(CollectChest(*game));
-    // The toast about the star lies over the offer that opens under it, through all of its rise.
-    ASSERT_TRUE(WaitFor("notificationText", 1));
+        Tap("panelRegalo/collectButton");
+        Wait(0.5);
+        EXPECT_THAT(ShownPopUps(), testing::ElementsAre("PanelOpenChest"));
+        ASSERT_TRUE(CollectChest(*game));
+        ASSERT_TRUE(WaitFor("notificationText", 1));
+    }
+
+    /// The parts of the star's offer that the toast covers.
+    std::vector<std::string> HeadingUnderTheToast() {
+        std::vector<std::string> covered;
+        const std::vector<Driver::UiNode> toast = game->FindAll("PanelNotifications/notification");
+        if (toast.empty()) return {"no toast"};
+        for (const char* part : {"offerName", "pitch"}) {
+            const std::vector<Driver::UiNode> shown = game->FindAll(std::string("offerCharacter/") + part);
+            if (shown.empty() || shown.front().rect.Overlaps(toast.front().rect)) covered.emplace_back(part);
+        }
+        return covered;
+    }
+};
+
+TEST_F(SignOnTest, ASignOnFromTheInvitationShowsTheGiftThenTheStarsOfferOnceInPlaceOfTheRotations) {
+    ASSERT_NO_FATAL_FAILURE(SignOnFromTheInvitation());
+    // The toast about the star lies over the offer that opens under it, through all of its time.
     for (int frame = 0; IsShown("notificationText"); ++frame) {
         EXPECT_THAT(DrawnOverTheToast(), testing::IsEmpty()) << "frame " << frame;
         Wait(Driver::kFrame);
@@ -283,6 +304,28 @@ TEST_F(PopUpsTest, ASignOnFromTheInvitationShowsTheGiftThenTheStarsOfferOnceInPl
     EXPECT_THAT(ShownPopUps(), testing::IsEmpty());
     // Not shown this time, the rotation's offer is the next opening's.
     EXPECT_EQ(Profile().popUpTurn, Turn::SpecialOffer);
+}
+
+/// It stands on its own beside the offer's title and pitch, rather than rising into them, at every shape.
+TEST_F(SignOnTest, TheStarsToastStandsClearOfTheOffersHeading) {
+    constexpr struct { int width, height, notch; } kShapes[] = {{1024, 768, 80}, {1280, 720, 0}, {2520, 1080, 80}};
+    for (const auto& shape : kShapes) {
+        options.engine.width = shape.width;
+        options.engine.height = shape.height;
+        options.engine.notch = shape.notch;
+        StartAfresh();
+        ASSERT_NO_FATAL_FAILURE(SignOnFromTheInvitation());
+        const std::string where = fmt::format("{}x{}", shape.width, shape.height);
+        for (int frame = 0; IsShown("notificationText"); ++frame) {
+            ASSERT_TRUE(IsShown("offerCharacter")) << where << ", frame " << frame;
+            const std::vector<std::string> covered = HeadingUnderTheToast();
+            EXPECT_THAT(covered, testing::IsEmpty()) << where << ", frame " << frame;
+            EXPECT_THAT(DrawnOverTheToast(), testing::IsEmpty()) << where << ", frame " << frame;
+            if (!covered.empty()) break;
+            if (frame == 20) Shot("star-toast-" + where);
+            Wait(Driver::kFrame);
+        }
+    }
 }
 
 class InvitationTest : public HomeTest {};

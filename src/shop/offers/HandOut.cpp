@@ -13,8 +13,11 @@
 #include "services/analytics/Report.h"
 #include "services/purchases/PurchaseGrants.h"
 #include "services/purchases/PurchaseManager.h"
+#include "shop/offers/Offer.h"
+#include "shop/offers/PanelOffers.h"
 #include "ui/menu/MenuDirector.h"
 #include "ui/panels/PanelNotifications.h"
+#include "ui/popups/PopUpManager.h"
 #include "ui/rewards/Rewards.h"
 
 namespace kolbrix {
@@ -75,7 +78,13 @@ void PayIn(const OfferGoods& goods, std::optional<Structs::OfferTypes> bought) {
 void WelcomeFootballer(int idCard) {
     const PlayerInfo* footballer = GameInfo().kolbrixData->GetPlayer(idCard);
     if (!footballer) return;
-    MenuDirector::instance->panelNotifications->ShowNotification(Tr("Offer_Joined", "#", footballer->Name));
+    const std::string text = Tr("Offer_Joined", "#", footballer->Name);
+    PanelNotifications& toast = *MenuDirector::instance->panelNotifications;
+    // Over the offers it stands clear of the card's title and pitch, which would read through it as it rose.
+    const bool isOpen = PanelOffers::IsIntantiate() && PanelOffers::instance->IsActive();
+    const Offer* shown = isOpen ? PanelOffers::instance->ShownOffer() : nullptr;
+    if (shown) return toast.ShowNotificationClearOf(text, *shown->heading);
+    toast.ShowNotification(text);
 }
 
 /// The welcome gift of a new account names its footballer already; a toast over it would cover its words.
@@ -87,6 +96,11 @@ bool IsTheWelcomeGiftUp() {
 bool IsAChestOpen() {
     return PanelOpenChest::IsIntantiate() &&
            PanelOpenChest::instance->chestOpenState != Structs::ChestOpenState::FinishResume;
+}
+
+/// Opened, or collected and still going.
+bool IsAChestUp() {
+    return PanelOpenChest::IsIntantiate() && PanelOpenChest::instance->IsActive();
 }
 
 }  // namespace
@@ -205,8 +219,9 @@ void HandOut::OpenChest(const OfferGoods& goods, const OfferGoods::Line& line) {
 
 Routine HandOut::WelcomeFootballerRoutine(int idCard) {
     // A chest of the same goods opens next, and the toast would lie across it as it drops in: it waits until the last
-    // chest is collected.
-    while (IsTheWelcomeGiftUp() || IsAChestOpen() || IsBusy()) co_await NextFrame();
+    // chest is collected and gone. A pop-up that waited for the chest, such as the star's offer after a sign-on, then
+    // opens, and the toast takes its place beside it.
+    while (IsTheWelcomeGiftUp() || IsAChestUp() || IsBusy() || PopUpManager::IsOpeningOne()) co_await NextFrame();
     WelcomeFootballer(idCard);
 }
 

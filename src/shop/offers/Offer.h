@@ -32,6 +32,8 @@ public:
     /// The catalogue's id of the product, which also names the offer in analytics.
     std::string purchaseId;
 
+    /// The title and the pitch under it.
+    Handle<Node> heading;
     Handle<Text> offerName;
     Handle<Node> discountBack;
     Handle<Text> discountText;

@@ -41,9 +41,11 @@ Node& Offer::BuildCard(OfferTypes type, std::string productId, std::string_view 
     Node& stage = BuildFace();
 
     constexpr float kHeadingX = kHeadingLeft + kHeadingWidth / 2;
-    offerName = kit::Caption(card, "offerName", at::Center(kHeadingX, 304, kHeadingWidth, 96),
+    // The title from 256 to 352 above the middle of the card, and the pitch from 208 under it.
+    heading = kit::Group(card, "heading", at::Center(kHeadingX, 280, kHeadingWidth, 144));
+    offerName = kit::Caption(*heading, "offerName", at::Center(0, 24, kHeadingWidth, 96),
                              kit::Heading(78).Upper().Left().In(palette::kGold), "Product_" + purchaseId);
-    kit::Caption(card, "pitch", at::Center(kHeadingX, 232, kHeadingWidth, 48), kit::Heading(34).Left(), pitchKey);
+    kit::Caption(*heading, "pitch", at::Center(0, -48, kHeadingWidth, 48), kit::Heading(34).Left(), pitchKey);
     products_ = kit::Row(card, "products", at::Center(kDealX, -2, 1000, kProductBox.y), 22).GetNode();
     BuildPrice();
 

@@ -104,6 +104,11 @@ void PanelOffers::Feature(OfferTypes offerType) {
     ShownPage()->card->DoPopIn();
 }
 
+Offer* PanelOffers::ShownOffer() {
+    Page* page = ShownPage();
+    return page ? page->card.Get() : nullptr;
+}
+
 PanelOffers::Page* PanelOffers::ShownPage() {
     const auto shown = std::ranges::find_if(pages_, [](const Page& page) { return page.card->IsActive(); });
     return shown == pages_.end() ? nullptr : &*shown;

@@ -52,6 +52,8 @@ public:
     /// Brings an offer in with its pop-in, if it is on sale.
     void Feature(Structs::OfferTypes offerType);
     void ResetOffers();
+    /// The card on the screen, if any.
+    Offer* ShownOffer();
 
     Handle<PanelInfoOffer> panelInfoOffer;
     Handle<Offer> offerExpress;

@@ -21,6 +21,7 @@
 #include "shop/offers/PanelOffers.h"
 #include "ui/menu/PanelMenu.h"
 #include "ui/menu/PanelPrepareMatch.h"
+#include "ui/panels/PanelCustomMessage.h"
 #include "ui/panels/PanelNotifications.h"
 #include "ui/panels/RestoredSaveNotice.h"
 #include "ui/popups/PopUpManager.h"
@@ -140,7 +141,10 @@ void MenuDirector::DoScale(Node& scaleObject, Vec2 scale, float duration, Action
 }
 
 void ShowToast(std::string_view key) {
-    if (MenuDirector::instance) MenuDirector::instance->panelNotifications->ShowNotification(Tr(key));
+    if (!MenuDirector::instance) return;
+    // Above a message box, which often tells the same story at more length, it stands beside it and not on its words.
+    if (const Node* box = PanelCustomMessage::ShownDialog()) return ShowToast(key, *box);
+    MenuDirector::instance->panelNotifications->ShowNotification(Tr(key));
 }
 
 void ShowToast(std::string_view key, const Node& subject) {

@@ -57,7 +57,8 @@ private:
     void ReturnToMenu(float unfadeDelay) const;
 };
 
-/// Shows the translation of a key for a second, in the middle of the screen. Nothing, outside the menu scene.
+/// Shows the translation of a key for a second, in the middle of the screen, or beside the message box that is up.
+/// Nothing, outside the menu scene.
 void ShowToast(std::string_view key);
 /// The same for a toast about `subject`, which it keeps clear of.
 void ShowToast(std::string_view key, const Node& subject);

@@ -16,10 +16,10 @@ void PanelCustomMessage::ShowMsg(const std::string& msg, const std::string& head
                    buttonCloseCallback);
 }
 
-bool PanelCustomMessage::IsShowing() {
-    bool showing = false;
-    OnAskShowing.Cast(showing);
-    return showing;
+const Node* PanelCustomMessage::ShownDialog() {
+    const Node* shown = nullptr;
+    OnAskShowing.Cast(shown);
+    return shown;
 }
 
 void PanelCustomMessage::Awake() {
@@ -31,7 +31,9 @@ void PanelCustomMessage::Awake() {
 
 void PanelCustomMessage::OnEnable() {
     Listen(OnShowMsg, &PanelCustomMessage::ShowMsgListener);
-    Listen(OnAskShowing, [this](bool& showing) { showing = showing || panel->IsActive(); });
+    Listen(OnAskShowing, [this](const Node*& shown) {
+        if (!shown && panel->IsActive()) shown = dialog.Get();
+    });
 }
 
 void PanelCustomMessage::ShowMsgListener(const std::string& msg, const std::string& header, const std::string& labelYes,

@@ -26,7 +26,9 @@ public:
                         const Action& buttonOutCallback, const Action& buttonCloseCallback);
 
     /// Whether an enabled box is showing a message, which a new one would replace.
-    static bool IsShowing();
+    static bool IsShowing() { return ShownDialog() != nullptr; }
+    /// The frame of the box that is showing a message, if one is.
+    static const Node* ShownDialog();
 
     void Build();
     void ButtonActionYes() { Answer(currentCallbackIn); }
@@ -34,6 +36,7 @@ public:
     void ButtonActionClose() { Answer(currentCallbackClose); }
 
     Handle<Node> panel;
+    Handle<Node> dialog;
     Handle<Text> title;
     Handle<Text> message;
     Handle<PushButton> okButton;
@@ -50,7 +53,7 @@ protected:
 
 private:
     /// Asks every enabled box whether it is showing a message.
-    static inline Event<bool&> OnAskShowing;
+    static inline Event<const Node*&> OnAskShowing;
 
     void ShowMsgListener(const std::string& msg, const std::string& header, const std::string& labelYes,
                          const std::string& labelNo, const Action& actionIn, const Action& actionOut,

@@ -8,16 +8,17 @@ void PanelCustomMessage::Build() {
     panel = kit::Group(GetNode(), "panel");
     kit::Shade(*panel);
 
-    const kit::DialogParts dialog = kit::Dialog(*panel, "dialog", at::Center(0, -16, 1120, 600), {});
-    title = dialog.title;
-    message = kit::Label(dialog.content, "message", at::Fill(), kit::Body(44));
-    closeButton = kit::CloseButton(dialog);
+    const kit::DialogParts parts = kit::Dialog(*panel, "dialog", at::Center(0, -16, 1120, 600), {});
+    dialog = parts.frame;
+    title = parts.title;
+    message = kit::Label(parts.content, "message", at::Fill(), kit::Body(44));
+    closeButton = kit::CloseButton(parts);
 
     const Box button = at::Size(kit::kDialogButton.x, kit::kDialogButton.y);
-    noButton = kit::Button(dialog.footer, "noButton", button, ButtonLook::Decline);
+    noButton = kit::Button(parts.footer, "noButton", button, ButtonLook::Decline);
     noButton->soundTapType = UITools::SoundTapType::UIBack;
-    yesButton = kit::Button(dialog.footer, "yesButton", button, ButtonLook::Ok);
-    okButton = kit::Button(dialog.footer, "okButton", button, ButtonLook::Ok);
+    yesButton = kit::Button(parts.footer, "yesButton", button, ButtonLook::Ok);
+    okButton = kit::Button(parts.footer, "okButton", button, ButtonLook::Ok);
     noText = noButton->label;
     yesText = yesButton->label;
     okText = okButton->label;

@@ -155,6 +155,10 @@ bool PopUpManager::IsAPopUpUp() {
            IsOpen<PanelOpenChest>() || HandOut::IsShowing() || PanelCustomMessage::IsShowing();
 }
 
+bool PopUpManager::IsOpeningOne() {
+    return instance && !instance->waiting_.empty() && !IsAPopUpUp();
+}
+
 Routine PopUpManager::OpenInTurn() {
     while (!waiting_.empty()) {
         while (!MenuDirector::instance || IsAPopUpUp()) co_await NextFrame();

@@ -28,6 +28,8 @@ public:
     static void InTurnInsteadOfHome(Action open);
     /// Whether something that takes the player's attention over the home screen is up. False outside the menu scene.
     static bool IsAPopUpUp();
+    /// Whether one that waited its turn opens now: nothing is in its way, and it takes a frame or two.
+    static bool IsOpeningOne();
 
 protected:
     void Awake() override;
