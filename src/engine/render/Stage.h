@@ -23,7 +23,7 @@ struct Placement {
     Rect VisibleBounds() const;
     /// Around what the node's own graphics show, in its own space; none when they show nothing, or it has none.
     std::optional<Rect> Painted() const;
-    /// Whether the node's rectangle holds a point of the screen, where the masks let it be seen.
+    /// Whether `area`, in the node's own space, holds a point of the screen where the masks let it be seen.
     bool Holds(Vec2 screenPoint, const Rect& area) const;
 };
 
