@@ -149,11 +149,18 @@ TEST_F(EventsJourneyTest, TheMatchPagesPillsKeepApartInEveryLanguageFromTabletTo
                 }
                 return all;
             };
+            ASSERT_TRUE(IsShown("panelPlayMatches/ticketsButtonMatches"));
             const Rect tickets = outline("panelPlayMatches/ticketsButtonMatches");
             ASSERT_TRUE(IsShown("ticketsButtonMatches/plus"));
             for (const char* names : {"panelPlayMatches/safe/caption", "panelPlayMatches/matchesAmount"}) {
                 EXPECT_FALSE(outline(names).Overlaps(tickets)) << names << " in " << locale << " at " << width;
             }
+            // In the middle of the header's free room, which on a wide screen is far from the screen's.
+            const float countEnd = outline("panelPlayMatches/matchesAmount").max.x;
+            const std::vector<Driver::UiNode> close = game->FindAll("panelPlayMatches/closeEventButton");
+            ASSERT_FALSE(close.empty());
+            const float closeStart = close.front().rect.min.x;
+            EXPECT_NEAR(tickets.Center().x, (countEnd + closeStart) / 2, 0.02F * width) << locale << " at " << width;
         }
     }
 }

@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 
 #include "core/Lists.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Stage.h"
 #include "engine/ui/Image.h"
 #include "shop/accessories/AccesoryManager.h"
 #include "shop/accessories/AccesoryPreview.h"
@@ -11,6 +13,7 @@
 #include "shop/editor/LookPicker.h"
 #include "shop/editor/PanelCustomPlayer.h"
 #include "support/HomeTest.h"
+#include "ui/kit/PushButton.h"
 #include "ui/menu/MenuDirector.h"
 #include "ui/menu/PanelMenu.h"
 
@@ -230,6 +233,47 @@ TEST_F(EditorTest, EyeColoursAreTintedAndShownCloseUpPagesOfFewFillTheGridAndThe
     const ButtonItem& boots = *picker.buttonItems.front();
     EXPECT_TRUE(boots.selectedItemIcon->IsActive()) << "the only pair is not marked as worn";
     EXPECT_EQ(Structs::PartCode(boots.index), Profile().customPlayer.Shoes);
+}
+
+TEST_F(EditorTest, ATapOnTheMiddleOfAnEyeColourPicksThatColourOnEveryShapeOfScreen) {
+    // The close-up faces run well past their cells, and each cell is drawn over the one before it.
+    for (const auto& [width, height, notch] : {std::tuple(1024, 768, 80), {1280, 720, 0}, {2520, 1080, 80}}) {
+        for (const int extra : {0, 2}) {
+            options.engine.width = width;
+            options.engine.height = height;
+            options.engine.notch = notch;
+            LaunchHome([extra] {
+                AccesoryManager& wardrobe = *Profile().accesoryManager;
+                for (int colour = 0; colour < extra; ++colour)
+                    wardrobe.playerAccesories.push_back({ItemTypes::EyesColor, colour, false});
+                wardrobe.UpdatePlayerData();
+            });
+            OpenEditor();
+            OpenTab(ItemTypes::EyesColor);
+            Wait(0.5);
+            const LookPicker& picker = *PanelCustomPlayer::instance->picker;
+            std::vector<const ButtonItem*> cells;
+            for (const Handle<ButtonItem>& cell : picker.buttonItems) {
+                if (cell->IsActive()) cells.push_back(cell.Get());
+            }
+            ASSERT_EQ(cells.size(), 4U + extra);
+            for (std::size_t tapped = 0; tapped < cells.size(); ++tapped) {
+                // Every cell has the same path, so the cell is found by its node.
+                const std::vector<Placement>& placements = Service<Stage>().Collect();
+                const Node& button = cells[tapped]->itemButton->GetNode();
+                const auto placed = std::ranges::find(placements, &button, &Placement::node);
+                ASSERT_NE(placed, placements.end());
+                const Vec2 middle = placed->camera->WorldToScreen(placed->VisibleBounds().Center());
+                game->Tap(Vec2{middle.x, Screen::Get().Size().y - middle.y});
+                Wait(0.3);
+                for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+                    EXPECT_EQ(cells[cell]->selectedItemIcon->IsActive(), cell == tapped)
+                        << "cell " << cell << " after a tap on " << tapped << " of " << cells.size() << " at " << width
+                        << "x" << height;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

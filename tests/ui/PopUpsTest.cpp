@@ -3,7 +3,6 @@
 #include "core/EventsManager.h"
 #include "core/Lists.h"
 #include "core/data/Content.h"
-#include "engine/render/Graphic.h"
 #include "engine/render/Stage.h"
 #include "engine/ui/Groups.h"
 #include "engine/ui/Text.h"
@@ -65,15 +64,9 @@ protected:
         std::vector<std::string> over;
         if (found == placements.end()) return over;
         const Rect area = found->VisibleBounds();
-        const auto draws = [](const Placement& placement) {
-            return placement.tint.a > 0 && std::ranges::any_of(placement.node->Components(), [](const auto& component) {
-                       const Graphic* graphic = component->IsRunning() ? component->AsGraphic() : nullptr;
-                       return graphic && graphic->color.a > 0;
-                   });
-        };
         for (auto placement = found + 1; placement != placements.end(); ++placement) {
             const bool isTheToasts = placement->node->IsWithin(toast);
-            if (!isTheToasts && draws(*placement) && placement->VisibleBounds().Overlaps(area)) {
+            if (!isTheToasts && placement->Painted() && placement->VisibleBounds().Overlaps(area)) {
                 over.push_back(placement->node->Path());
             }
         }

@@ -3,7 +3,6 @@
 #include "core/Lists.h"
 #include "core/data/GameInfoManager.h"
 #include "core/data/StadiumsSettings.h"
-#include "engine/render/Graphic.h"
 #include "engine/render/Stage.h"
 #include "engine/ui/PointerRouter.h"
 #include "match/Match.h"
@@ -44,36 +43,51 @@ protected:
                                          options.engine.locale, node.path);
         }
         EXPECT_TRUE(isThere) << screen << " is not shown";
-        ExpectButtonsTappedWhereDrawn(screen);
+        ExpectButtonsTappedWhereShown(screen);
         Shot(fmt::format("readable-{}-{}-{}", screen, options.engine.locale, shots_++));
     }
 
-    /// A finger on any part of a button that can be seen, its badges and icons as well as its face, presses that
-    /// button. So far as the screen lets them be seen, on the same small tablet where the parts crowd most.
-    void ExpectButtonsTappedWhereDrawn(const std::string& screen) {
+    /// A finger anywhere on a button's own face that can be seen presses that button, whatever of another button is
+    /// drawn over it, and so does one on any part of it that shows, its badges and icons beyond its face as well. On
+    /// the same small tablet where the parts crowd most.
+    void ExpectButtonsTappedWhereShown(const std::string& screen) {
+        constexpr int kGrid = 4;
         const std::vector<Placement>& placements = Service<Stage>().Collect();
-        const auto isDrawn = [](const Placement& placement) {
-            const Rect seen = placement.VisibleBounds();
-            const auto draws = [](const auto& component) { return component->IsRunning() && component->AsGraphic(); };
-            return placement.tint.a > 0 && seen.Size().x > 0 && seen.Size().y > 0 &&
-                   std::ranges::any_of(placement.node->Components(), draws);
+        const auto takerAt = [&](const Placement& on, Vec2 world) -> const Placement* {
+            return Stage::HitTest(placements, on.camera->WorldToScreen(world));
         };
-        const auto takenBy = [&](const Placement& part) -> const Node* {
-            const Placement* hit =
-                Stage::HitTest(placements, part.camera->WorldToScreen(part.VisibleBounds().Center()));
-            return hit ? hit->node : nullptr;
+        // A button's face may lie under another's, a card's under its price; never under another's part.
+        const auto expectTaken = [&](const Placement& button, const Placement& part, Vec2 world) {
+            const Placement* taker = takerAt(button, world);
+            if (taker && taker->node->IsWithin(*button.node)) return;
+            if (taker && &part == &button && taker->VisibleBounds().Contains(world)) return;
+            ADD_FAILURE() << fmt::format("in {}, a tap on {} at {:.0f},{:.0f} reaches {}, not {}",
+                                         options.engine.locale, part.node->Path(), world.x, world.y,
+                                         taker ? taker->node->Path() : "nothing", button.node->Path());
         };
+        const auto isSeen = [](const Rect& rect) { return rect.Size().x > 0 && rect.Size().y > 0; };
         for (const Placement& button : placements) {
             if (!PointerRouter::Reacts(button) || button.node->Path().find('/' + screen + '/') == std::string::npos)
                 continue;
-            // One under another screen or a dialog is not one the player can reach now.
-            if (takenBy(button) != button.node) continue;
+            const Rect face = button.VisibleBounds();
+            if (!isSeen(face)) continue;
+            // One under another screen's or a dialog's shade is not one the player can reach now. Such a shade covers
+            // the whole face, as no part of another button may.
+            const Placement* overMiddle = takerAt(button, face.Center());
+            if (overMiddle && !overMiddle->node->IsWithin(*button.node)) {
+                const Rect cover = overMiddle->VisibleBounds();
+                if (cover.Contains(face.min) && cover.Contains(face.max)) continue;
+            }
+            for (int column = 0; column < kGrid; ++column) {
+                for (int row = 0; row < kGrid; ++row) {
+                    expectTaken(button, button, face.At({(column + 0.5F) / kGrid, (row + 0.5F) / kGrid}));
+                }
+            }
             for (const Placement& part : placements) {
-                if (part.node == button.node || !part.node->IsWithin(*button.node) || !isDrawn(part)) continue;
-                const Node* taker = takenBy(part);
-                if (taker && taker->IsWithin(*button.node)) continue;
-                ADD_FAILURE() << fmt::format("in {}, a tap on {} reaches {}, not {}", options.engine.locale,
-                                             part.node->Path(), taker ? taker->Path() : "nothing", button.node->Path());
+                if (part.node == button.node || !part.node->IsWithin(*button.node)) continue;
+                const std::optional<Rect> painted = part.Painted();
+                const Rect shown = painted ? part.world.Bounds(*painted).Intersection(part.VisibleBounds()) : Rect{};
+                if (isSeen(shown)) expectTaken(button, part, shown.Center());
             }
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
@@ -16,6 +18,11 @@ public:
     virtual void Prepare(const Rect& /*rect*/) {}
     /// Only when a picture is wanted, which without a window is rarely: nothing that the game reads may change here.
     virtual void Draw(Painter& painter, const Rect& rect) = 0;
+    /// Of the node's `rect`, as far as can be told without drawing, the part that shows something; none where it shows
+    /// nothing at all.
+    virtual std::optional<Rect> Painted(const Rect& rect) const {
+        return color.a > 0 ? std::optional(rect) : std::nullopt;
+    }
 
     Graphic* AsGraphic() final { return this; }
 };

@@ -13,6 +13,24 @@ Rect Placement::VisibleBounds() const {
     return clip ? onScreen.Intersection(*clip) : onScreen;
 }
 
+std::optional<Rect> Placement::Painted() const {
+    std::optional<Rect> painted;
+    if (!(tint.a > 0)) return painted;
+    for (const auto& component : node->Components()) {
+        const Graphic* graphic = component->IsRunning() ? component->AsGraphic() : nullptr;
+        const std::optional<Rect> own = graphic ? graphic->Painted(rect) : std::nullopt;
+        if (!own) continue;
+        painted = painted ? Rect{glm::min(painted->min, own->min), glm::max(painted->max, own->max)} : *own;
+    }
+    return painted;
+}
+
+bool Placement::Holds(Vec2 screenPoint, const Rect& area) const {
+    const Vec2 at = camera->ScreenToWorld(screenPoint);
+    const std::optional<Affine> toNode = world.Inverse();
+    return toNode && (!clip || clip->Contains(at)) && area.Contains(*toNode * at);
+}
+
 Stage::Stage() {
     Engine::Get().draw.Add(this, [this] { collected.Cast(Collect()); });
 }
@@ -70,11 +88,7 @@ const Placement* Stage::HitTest(const std::vector<Placement>& placements, Vec2 s
         }
         return nullptr;
     };
-    const auto draws = [](const Placement& placement) {
-        const auto isGraphic = [](const auto& component) { return component->IsRunning() && component->AsGraphic(); };
-        return placement.tint.a > 0 && std::ranges::any_of(placement.node->Components(), isGraphic);
-    };
-    // A drawn part of a button stands in for it; of anything else, it lets the tap through.
+    // A part of a button stands in for it; of anything else, it lets the tap through.
     const auto buttonOf = [&](const Node& part) -> const Placement* {
         for (const Node* above = part.Parent(); above; above = above->Parent()) {
             const PointerHandler* handler = handlerOf(*above);
@@ -85,18 +99,24 @@ const Placement* Stage::HitTest(const std::vector<Placement>& placements, Vec2 s
         }
         return nullptr;
     };
+    // The button whose part is the topmost shown under the point, which takes the tap unless the point turns out to be
+    // on another button's own rectangle: a badge may reach over the neighbours, but never take their taps.
+    const Placement* partsButton = nullptr;
     for (const Placement& placement : placements | std::views::reverse) {
         if (!placement.takesPointers) continue;
-        const bool handles = handlerOf(*placement.node) != nullptr;
-        if (!handles && !draws(placement)) continue;
-        const Vec2 world = placement.camera->ScreenToWorld(screenPoint);
-        const std::optional<Affine> toNode = placement.world.Inverse();
-        const bool maskedOut = placement.clip && !placement.clip->Contains(world);
-        if (!toNode || maskedOut || !placement.rect.Contains(*toNode * world)) continue;
-        if (handles) return &placement;
-        if (const Placement* button = buttonOf(*placement.node)) return button;
+        const PointerHandler* handler = handlerOf(*placement.node);
+        if (!handler) {
+            if (partsButton) continue;
+            const std::optional<Rect> painted = placement.Painted();
+            if (painted && placement.Holds(screenPoint, *painted)) partsButton = buttonOf(*placement.node);
+            continue;
+        }
+        if (!placement.Holds(screenPoint, placement.rect)) continue;
+        if (!partsButton || partsButton == &placement) return &placement;
+        const bool isAnotherButton = handler->TakesTapsOnItsParts() && !partsButton->node->IsWithin(*placement.node);
+        return isAnotherButton ? &placement : partsButton;
     }
-    return nullptr;
+    return partsButton;
 }
 
 }  // namespace kolbrix

@@ -21,6 +21,10 @@ struct Placement {
 
     /// The node's rectangle in the world, as far as the masks and the screen let it be seen.
     Rect VisibleBounds() const;
+    /// Around what the node's own graphics show, in its own space; none when they show nothing, or it has none.
+    std::optional<Rect> Painted() const;
+    /// Whether `area`, in the node's own space, holds a point of the screen where the masks let it be seen.
+    bool Holds(Vec2 screenPoint, const Rect& area) const;
 };
 
 /// Flattens the cameras' trees, once a frame, into one list from back to front, for drawing and for hit tests. An
@@ -34,8 +38,9 @@ public:
     /// Lays out and lists every active node now. The list is good until a node is next changed.
     const std::vector<Placement>& Collect();
 
-    /// The topmost node of `placements` with a pointer handler under a screen point, or the button whose drawn part is
-    /// topmost there; null when there is none.
+    /// The topmost node of `placements` with a pointer handler under a screen point, or the button whose part is shown
+    /// topmost there; null when there is none. A part takes its button's taps only where it shows something, and never
+    /// on another button's own rectangle.
     static const Placement* HitTest(const std::vector<Placement>& placements, Vec2 screenPoint);
 
     /// Cast at the end of each frame with what is to be seen.

@@ -42,6 +42,13 @@ void Image::Draw(Painter& painter, const Rect& rect) {
     painter.DrawPart(sprite, box, part, color, BlendOf(*this));
 }
 
+std::optional<Rect> Image::Painted(const Rect& rect) const {
+    if (!sprite || !(fillAmount > 0) || !(color.a > 0) || rect.Size().x <= 0 || rect.Size().y <= 0) return std::nullopt;
+    if (sprite->IsSliced()) return rect;
+    const Rect box = FittedBox(sprite->size, rect, sprite == Sprite::White() ? Fit::Stretch : fit);
+    return Rect{box.At(sprite->ink.min / sprite->size), box.At(sprite->ink.max / sprite->size)}.Intersection(rect);
+}
+
 void Image::DrawSliced(Painter& painter, Rect rect) const {
     const Vec2 borders = sprite->sliceLow + sprite->sliceHigh;
     // A capsule has no upper and lower slices: its ends grow with its height, and so stay round.

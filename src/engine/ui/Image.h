@@ -27,6 +27,8 @@ public:
     void SetSprite(std::string_view name) { sprite = name.empty() ? Sprite() : Sprite::Load(name); }
 
     void Draw(Painter& painter, const Rect& rect) override;
+    /// Where the sprite has ink: a face drawn in a box far larger than itself takes only its own part of the box.
+    std::optional<Rect> Painted(const Rect& rect) const override;
 
 private:
     void DrawSliced(Painter& painter, Rect rect) const;

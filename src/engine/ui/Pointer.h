@@ -14,14 +14,14 @@ struct Pointer {
     Vec2 delta{0, 0};
 };
 
-/// Makes a component's node stop fingers over its rectangle, a button's over all that is drawn under it as well, and
+/// Makes a component's node stop fingers over its rectangle, a button's also over what its descendants show, and
 /// tells it about them. The component returns itself from `AsPointerHandler`; `Control` is one that does.
 class PointerHandler {
 public:
     /// False for what only stops taps, or is switched off.
     virtual bool Reacts() const { return true; }
-    /// True for a button: a tap on anything drawn under its node, a badge or an icon beyond its own rectangle too,
-    /// is a tap on it.
+    /// True for a button: a tap where something under its node shows, a badge or an icon beyond its own rectangle
+    /// too, is a tap on it, unless it lands on another button's own rectangle.
     virtual bool TakesTapsOnItsParts() const { return false; }
 
     virtual void OnPointerDown(const Pointer& /*pointer*/) {}

@@ -62,6 +62,9 @@ public:
 
     void Prepare(const Rect& rect) override;
     void Draw(Painter& painter, const Rect& rect) override;
+    std::optional<Rect> Painted(const Rect& rect) const override {
+        return text_.empty() ? std::nullopt : Graphic::Painted(rect);
+    }
 
 private:
     void Refresh();

@@ -17,10 +17,11 @@ constexpr float kFactX = 165;
 /// The tickets' pill, and the room at its end for the sign that more can be had.
 constexpr float kPlusRoom = 76;
 constexpr Vec2 kTicketsSize{TicketStrip::kSize.x + kPlusRoom, TicketStrip::kSize.y};
-/// The match page's header: the step's caption and count, then the tickets, from the left in that order.
+/// The match page's header: the step's caption and count from the left, then the tickets in the middle of the room
+/// that is left before the close button, which begins this far from the right.
 constexpr float kMatchesLeft = 450;
 constexpr float kMatchesWidth = 220;
-constexpr float kHeaderGap = 40;
+constexpr float kCloseButtonRoom = 126;
 
 /// Makes all of a stand a button, with a sign that its footballer can be changed.
 PushButton& MakeSwappable(Node& stand, std::string name, float signX) {
@@ -108,9 +109,11 @@ void EventKingOfTheHill::BuildMatches() {
     kit::Caption(safe, "caption", at::TopLeft(170, -70, 260, 64), kit::Heading(52).Upper().Right(), "Event_Match");
     matchesAmount =
         kit::Counter(safe, "matchesAmount", at::TopLeft(kMatchesLeft, -70, kMatchesWidth, 76), "IconFlag").label;
-    // Beside the count rather than in the middle, which on a tablet is not far enough from it.
-    const float ticketsX = kMatchesLeft + kMatchesWidth / 2 + kHeaderGap + kTicketsSize.x / 2;
-    BuildTickets(safe, at::TopLeft(ticketsX, -74, kTicketsSize.x, kTicketsSize.y), ticketsMatches, "Matches");
+    // In the middle of the room between the count and the close button rather than of the screen, which on a tablet
+    // is not far enough from the count, and on a wide screen leaves the header to the left.
+    Node& ticketsRoom =
+        kit::Group(safe, "ticketsRoom", at::Fill(kMatchesLeft + kMatchesWidth / 2, 0, kCloseButtonRoom, 0));
+    BuildTickets(ticketsRoom, at::Top(0, -74, kTicketsSize.x, kTicketsSize.y), ticketsMatches, "Matches");
 }
 
 }  // namespace kolbrix

@@ -1,10 +1,12 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Groups.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "support/EngineTest.h"
 
@@ -161,6 +163,47 @@ TEST_F(ControlsTest, TogglesAndSlidersFollowTheFingerWhileTheyAreInteractable) {
     EXPECT_NEAR(slider.Value(), 0.25F, 1e-3F);
     Swipe({0, 0}, {900, 300});
     EXPECT_EQ(slider.Value(), 1);
+}
+
+TEST_F(ControlsTest, WhatIsShownOfAButtonTakesItsTapsButNeverOnAnotherButton) {
+    const auto addButton = [this](const char* name, float x, int heard) -> Node& {
+        Node& node = root.AddChild(name);
+        node.position = {x, 0};
+        node.size = {200, 200};
+        node.Add<Button>().onClick.Add(&canvas, [this, heard] { this->heard.push_back(heard); });
+        return node;
+    };
+    const auto addPart = [](Node& parent, const char* name, Vec2 at, Vec2 size) -> Node& {
+        Node& part = parent.AddChild(name);
+        part.position = at;
+        part.size = size;
+        return part;
+    };
+    addButton("left", -110, 0);
+    Node& right = addButton("right", 110, 1);
+    // Drawn after the left button, and over all of it: a face far larger than its cell.
+    addPart(right, "face", {-110, 0}, {440, 200}).Add<Image>(Sprite::White());
+    addPart(right, "badge", {0, 130}, {60, 60}).Add<Image>(Sprite::White());
+    addPart(right, "clear", {0, -130}, {60, 60}).Add<Image>(Sprite::White()).color.a = 0;
+    addPart(right, "blank", {130, 0}, {60, 60}).Add<Text>();
+    Node& window = addPart(right, "window", {0, 0}, {200, 200});
+    window.Add<Mask>();
+    addPart(window, "cut", {-130, -130}, {60, 60}).Add<Image>(Sprite::White());
+
+    const std::tuple<Vec2, int, const char*> kTaps[] = {
+        {{-110, 0}, 0, "the left button's own face, under the right one's"},
+        {{0, 0}, 1, "the right one's face between the two"},
+        {{-215, 0}, 1, "the right one's face beyond the left"},
+        {{110, 130}, 1, "a badge beyond the button"},
+        {{110, -130}, -1, "a part that shows nothing"},
+        {{240, 0}, -1, "an empty text"},
+        {{-20, -130}, -1, "a part cut off by a mask"},
+    };
+    for (const auto& [point, expected, what] : kTaps) {
+        heard.clear();
+        Tap(point);
+        EXPECT_EQ(heard, expected < 0 ? std::vector<int>{} : std::vector<int>{expected}) << what;
+    }
 }
 
 TEST_F(ControlsTest, AFieldEditsWholeCharactersUpToItsLimit) {
