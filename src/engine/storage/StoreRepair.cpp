@@ -173,11 +173,25 @@ bool ReadContent(sqlite3* database, Look& look) {
         look.fault = "it holds nothing";
         return false;
     }
+    // Every file that has ever been stamped has had the table of the save since it was made: one without it has lost
+    // it, or had it renamed, and is no empty save to start from.
+    if (!hasPreferences) {
+        look.fault = "it has no table of preferences";
+        return false;
+    }
+    int columns = 0;
+    if (!EachRow(database, "SELECT count(*) FROM pragma_table_info('preferences') WHERE name IN ('key', 'value')", look,
+                 [&](sqlite3_stmt* row) { columns = sqlite3_column_int(row, 0); })) {
+        return false;
+    }
+    if (columns != 2) {
+        look.fault = "its table of preferences lacks a key or a value";
+        return false;
+    }
     if (hasStamp &&
         !EachRow(database, "SELECT * FROM stamp", look, [&](sqlite3_stmt* row) { look.stamp = StampOf(row); })) {
         return false;
     }
-    if (!hasPreferences) return true;
     if (!EachRow(database, "SELECT key, quote(value) FROM preferences ORDER BY key", look,
                  [&](sqlite3_stmt* row) { look.rows.push_back(Column(row, 0) + '=' + Column(row, 1)); }) ||
         !EachRow(database, "SELECT rows_digest(key, value) FROM preferences", look,

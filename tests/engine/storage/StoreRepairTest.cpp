@@ -672,6 +672,41 @@ TEST_F(StoreRepairTest, AFileThatSqliteWouldOnlyReadIsRebuiltFromTheOtherWithout
     }
 }
 
+// Every stamped file has held the table of the save since it was made: a file that lost it has lost the save, and is
+// no new player's.
+TEST_F(StoreRepairTest, AFileWithoutTheTableOfTheSaveIsDamaged) {
+    const struct {
+        const char* file;
+        const char* sql;
+        bool storeRemoved;
+        Pair::Outcome outcome;
+    } kCases[] = {
+        {kStoreFile, "DROP TABLE preferences", false, Pair::Progress},
+        {kStoreFile, "ALTER TABLE preferences RENAME TO p2", false, Pair::Progress},
+        {kStoreFile, "ALTER TABLE preferences RENAME COLUMN value TO v", false, Pair::Progress},
+        {kStoreCopyFile, "DROP TABLE preferences", false, Pair::Progress},
+        {kStoreCopyFile, "DROP TABLE preferences", true, Pair::Refused},
+    };
+    for (const auto& [file, sql, storeRemoved, outcome] : kCases) {
+        SCOPED_TRACE(std::string(file) + ": " + sql + (storeRemoved ? ", no store" : ""));
+        SaveProgressInAnEmptyFolderAndClose();
+        RunSql(PathOf(file), sql);
+        if (storeRemoved) fs::remove(PathOf(kStoreFile));
+        Relaunch();
+        if (outcome == Pair::Refused) {
+            EXPECT_EQ(CauseOfStart(), FatalCause::StoreDamaged);
+            EXPECT_FALSE(fs::exists(PathOf(kStoreFile))) << "nothing is made";
+            EXPECT_THAT(SetAside(), testing::IsEmpty());
+            continue;
+        }
+        ExpectProgress();
+        EXPECT_EQ(Preferences::Get().RestoredFrom().has_value(), std::string(file) == kStoreFile);
+        EXPECT_EQ(SetAside(), std::vector<std::string>{file});
+        engine.reset();
+        EXPECT_EQ(Stamp(PathOf(kStoreFile)), Stamp(PathOf(kStoreCopyFile)));
+    }
+}
+
 TEST_F(StoreRepairTest, AStoreThatIsALinkToTheCopyIsSetAsideOnceAndMadeFromIt) {
     SaveProgressAndClose();
     fs::remove(PathOf(kStoreFile));
