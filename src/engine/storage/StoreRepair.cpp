@@ -133,14 +133,16 @@ bool EachRow(sqlite3* database, const char* sql, Look& look, const std::function
     return false;
 }
 
-bool QuickCheck(sqlite3* database, Look& look) {
+/// The whole check, not the quick one: it also finds an index that no longer matches its table, whose look-ups would
+/// miss keys that a scan of the rows still reads. A profile's file is small enough for it to cost little at start.
+bool IntegrityCheck(sqlite3* database, Look& look) {
     std::string verdict;
-    if (!EachRow(database, "PRAGMA quick_check", look, [&](sqlite3_stmt* row) {
+    if (!EachRow(database, "PRAGMA integrity_check", look, [&](sqlite3_stmt* row) {
             if (verdict.empty()) verdict = Column(row, 0);
         })) {
         return false;
     }
-    if (verdict != "ok") look.fault = "it fails the quick check: " + verdict;
+    if (verdict != "ok") look.fault = "it fails the integrity check: " + verdict;
     return verdict == "ok";
 }
 
@@ -252,7 +254,7 @@ Look InspectOpen(const std::string& path, bool withLog) {
     }
     sqlite3_busy_timeout(opened, kBusyTimeoutMilliseconds);
     AddRowsDigest(opened);
-    if (!QuickCheck(opened, look) || !ReadContent(opened, look)) return look;
+    if (!IntegrityCheck(opened, look) || !ReadContent(opened, look)) return look;
     look.whole = true;
     // Read through its log, the file is opened for writing, and SQLite says whether it would take writes; read
     // without, it never would, and the header on disk tells.
