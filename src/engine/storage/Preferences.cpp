@@ -31,17 +31,6 @@ constexpr const char* kBeginOnStore = "BEGIN; UPDATE main.stamp SET sequence = s
 // The schema under which the store's copy is attached to the store's connection.
 constexpr const char* kCopy = "copy";
 
-// For both files. In a new file the stamp's table comes right after the first, always on the same page, so that every
-// transaction's log carries that page: a log from another folder then brings that folder's stamp along and is known.
-// The stamp's digest is that of the file's own rows as its last transaction left them.
-std::string Tables(std::string_view schema) {
-    return fmt::format(
-        "CREATE TABLE IF NOT EXISTS {0}.preferences(key TEXT PRIMARY KEY, value);"
-        "CREATE TABLE IF NOT EXISTS {0}.stamp(store TEXT NOT NULL, sequence INTEGER NOT NULL, saved TEXT NOT NULL, "
-        "digest TEXT);",
-        schema);
-}
-
 std::string SetUp(std::string_view schema) {
     return fmt::format("PRAGMA {0}.journal_mode = WAL; PRAGMA {0}.synchronous = NORMAL;", schema) + Tables(schema);
 }
@@ -59,15 +48,6 @@ std::string AddDigest(std::string_view schema) {
 constexpr const char* kFirstStamp =
     "INSERT INTO main.stamp(store, sequence, saved) SELECT lower(hex(randomblob(16))), 0, '' "
     "WHERE NOT EXISTS (SELECT 1 FROM main.stamp)";
-
-std::string CopyAll(std::string_view from, std::string_view to) {
-    return fmt::format(
-        "DELETE FROM {1}.preferences;"
-        "INSERT INTO {1}.preferences SELECT key, value FROM {0}.preferences;"
-        "DELETE FROM {1}.stamp;"
-        "INSERT INTO {1}.stamp(store, sequence, saved, digest) SELECT store, sequence, saved, digest FROM {0}.stamp;",
-        from, to);
-}
 
 using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;

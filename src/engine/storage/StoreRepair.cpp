@@ -60,6 +60,8 @@ struct Look {
     std::string digest;
     /// Its rows were read whole and match its stamp, so that what it held is known.
     bool whole = false;
+    /// Read whole, and its only fault is a header that keeps SQLite from writing it.
+    bool unwritable = false;
 };
 
 /// One file's worth to the start, judged on its own.
@@ -89,6 +91,9 @@ struct Verdict {
     bool Is(Kind other) const { return kind == other; }
     /// Whether it holds a save that the other file can be rebuilt from.
     bool HoldsASave() const { return kind == Kind::Sound && look.stamp; }
+    /// Whether it holds a save that SQLite reads whole but will not write, such as one whose header asks for a newer
+    /// format to write it: the save is known, and another file can be written from it.
+    bool HoldsAnUnwritableSave() const { return kind == Kind::Damaged && look.unwritable && look.stamp; }
 };
 using Kind = Verdict::Kind;
 
@@ -261,6 +266,7 @@ Look InspectOpen(const std::string& path, bool withLog) {
     if (withLog ? sqlite3_db_readonly(opened, "main") == 1 : HeaderForbidsWriting(path)) {
         look.fault = "SQLite would only read it";
         look.code = SQLITE_READONLY;
+        look.unwritable = true;
     }
     return look;
 }
@@ -473,6 +479,11 @@ bool StoreStands(const Stamp& store, const Stamp& copy) {
     return store.sequence >= copy.sequence;
 }
 
+/// Whether the store stands against its copy with saves the copy lacks.
+bool StoreIsNewer(const Stamp& store, const Stamp& copy) {
+    return StoreStands(store, copy) && store != copy;
+}
+
 /// Whether the copy holds just what the store does, digest and all, so that there is nothing to write afresh.
 bool SameSave(const Verdict& store, const Verdict& copy) {
     return copy.HoldsASave() && store.look.stamp && store.look.stamp->digest && *store.look.stamp == *copy.look.stamp &&
@@ -496,6 +507,16 @@ public:
             if (held->Is(Kind::Held)) {
                 throw FatalError(held->cause, held->place, "cannot use " + held->place + ": " + held->why);
             }
+        }
+        // A file that SQLite would only read counts by the save that it holds: the newer one is written into the other
+        // file, and then made afresh from it.
+        if (store_.HoldsAnUnwritableSave() && ((!copy_.HoldsASave() && !copy_.HoldsAnUnwritableSave()) ||
+                                               StoreIsNewer(*store_.look.stamp, *copy_.look.stamp))) {
+            return TakeFromTheStore();
+        }
+        if (copy_.HoldsAnUnwritableSave() &&
+            (!store_.HoldsASave() || !StoreStands(*store_.look.stamp, *copy_.look.stamp))) {
+            return TakeFromTheCopy();
         }
         // A sound store against a copy with a save: the one with the newest saves wins.
         if (store_.Is(Kind::Sound) && copy_.HoldsASave()) {
@@ -543,8 +564,77 @@ private:
             LogLevel::Warning);
         SetAsideAll(storePath_);
         if (copy_.logGoes) SetAsideLog(copyPath_);
-        const bool lost = !store_.look.whole || store_.look.stamp != copy || store_.look.rows != copy_.look.rows;
-        return {.rebuild = true, .tellFrom = lost || copy_.stray ? std::optional(copy.saved) : std::nullopt};
+        return {.rebuild = true,
+                .tellFrom = StoreLostSaves() || copy_.stray ? std::optional(copy.saved) : std::nullopt};
+    }
+
+    bool StoreLostSaves() const {
+        return !store_.look.whole || store_.look.stamp != copy_.look.stamp || store_.look.rows != copy_.look.rows;
+    }
+
+    /// The store holds the newer save, but SQLite will not write it: the copy takes its rows, and the store is made
+    /// afresh from the copy.
+    StoreRepair TakeFromTheStore() {
+        Log("The store " + storePath_ + " cannot be written (" + store_.why + "); its save of " +
+                store_.look.stamp->saved + " is written into its copy, and it is made afresh from it",
+            LogLevel::Warning);
+        WriteInto(copy_, copyPath_, storePath_);
+        SetAsideAll(storePath_);
+        const bool tell = strayJournal_ || store_.stray || copy_.stray;
+        return {.rebuild = true, .tellFrom = tell ? std::optional(store_.look.stamp->saved) : std::nullopt};
+    }
+
+    /// The copy holds the newer save, but SQLite will not write it: the store takes its rows, as from any copy that
+    /// it is behind, and the copy is made afresh from the store.
+    StoreRepair TakeFromTheCopy() {
+        const Stamp& copy = *copy_.look.stamp;
+        Log("The copy " + copyPath_ + " cannot be written (" + copy_.why + "); its save of " + copy.saved +
+                " is written into the store, and it is made afresh from it",
+            LogLevel::Warning);
+        const bool tell = StoreLostSaves() || copy_.stray || strayJournal_;
+        WriteInto(store_, storePath_, copyPath_);
+        SetAsideAll(copyPath_);
+        return {.refreshCopy = true, .tellFrom = tell ? std::optional(copy.saved) : std::nullopt};
+    }
+
+    /// Writes the rows and the stamp of the file at `from` into the file at `path`: in place where it is sound, and
+    /// otherwise into a new file made under another name, as the store makes a missing one, that takes the place of
+    /// the old one, which goes aside.
+    void WriteInto(const Verdict& target, const std::string& path, const std::string& from) const {
+        const bool inPlace = target.Is(Kind::Sound);
+        if (inPlace && target.logGoes) SetAsideLog(path);
+        const std::string written = inPlace ? path : path + ".new";
+        std::error_code error;
+        if (!inPlace) {
+            for (const char* suffix : {"", "-journal", "-wal", "-shm"}) fs::remove(written + suffix, error);
+        }
+        {
+            sqlite3* opened = nullptr;
+            const int status = sqlite3_open(SqlitePath(written).c_str(), &opened);
+            const Connection connection(opened, sqlite3_close);
+            char* source = sqlite3_mprintf("%Q", SqlitePath(from).c_str());
+            const std::string sql = (inPlace ? "" : Tables("main")) + "ATTACH DATABASE " + source +
+                                    " AS source; BEGIN;" + CopyAll("source", "main") +
+                                    "COMMIT; DETACH DATABASE source;" + (inPlace ? "" : "PRAGMA journal_mode = WAL;");
+            sqlite3_free(source);
+            if (status != SQLITE_OK) throw CannotWrite(path, opened, status);
+            sqlite3_busy_timeout(opened, kBusyTimeoutMilliseconds);
+            if (sqlite3_exec(opened, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+                throw CannotWrite(path, opened, status);
+            }
+        }
+        if (inPlace) return;
+        SetAsideAll(path);
+        fs::rename(written, path, error);
+        if (error) {
+            throw FatalError(FatalCause::FolderUnusable, folder_, "cannot make " + path + ": " + error.message());
+        }
+    }
+
+    FatalError CannotWrite(const std::string& path, sqlite3* connection, int status) const {
+        const int code = connection ? sqlite3_extended_errcode(connection) : status;
+        return {StartCauseOf(code, folder_), path,
+                "cannot write " + path + ": " + (connection ? sqlite3_errmsg(connection) : sqlite3_errstr(code))};
     }
 
     std::string folder_;

@@ -64,6 +64,26 @@ void Final(sqlite3_context* context) {
 
 }  // namespace
 
+// For both files. In a new file the stamp's table comes right after the first, always on the same page, so that every
+// transaction's log carries that page: a log from another folder then brings that folder's stamp along and is known.
+// The stamp's digest is that of the file's own rows as its last transaction left them.
+std::string Tables(std::string_view schema) {
+    return fmt::format(
+        "CREATE TABLE IF NOT EXISTS {0}.preferences(key TEXT PRIMARY KEY, value);"
+        "CREATE TABLE IF NOT EXISTS {0}.stamp(store TEXT NOT NULL, sequence INTEGER NOT NULL, saved TEXT NOT NULL, "
+        "digest TEXT);",
+        schema);
+}
+
+std::string CopyAll(std::string_view from, std::string_view to) {
+    return fmt::format(
+        "DELETE FROM {1}.preferences;"
+        "INSERT INTO {1}.preferences SELECT key, value FROM {0}.preferences;"
+        "DELETE FROM {1}.stamp;"
+        "INSERT INTO {1}.stamp(store, sequence, saved, digest) SELECT store, sequence, saved, digest FROM {0}.stamp;",
+        from, to);
+}
+
 std::string SqlitePath(const std::string& path) {
     return path.starts_with(kUriPrefix) ? "./" + path : path;
 }

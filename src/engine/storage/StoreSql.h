@@ -13,6 +13,12 @@ namespace kolbrix {
 /// as an address with options.
 std::string SqlitePath(const std::string& path);
 
+/// Makes the tables of the store, or of its copy, in `schema`, where they are missing.
+std::string Tables(std::string_view schema);
+
+/// Writes every row of `from`.preferences and its stamp over those of `to`.
+std::string CopyAll(std::string_view from, std::string_view to);
+
 /// Teaches a connection the aggregate `rows_digest(key, value)`, which sums a digest of each row, so that the rows'
 /// order plays no part. Each file's stamp keeps it for the rows the file should hold, and a file whose rows no longer
 /// match their digest is the damaged one of the two. Answers false when SQLite refuses the function.

@@ -740,6 +740,49 @@ TEST_F(StoreRepairTest, AStoreWhoseIndexOfKeysMissesAKeyIsRebuiltFromTheCopy) {
     EXPECT_EQ(Stamp(PathOf(kStoreFile)), Stamp(PathOf(kStoreCopyFile)));
 }
 
+// Read whole, such a file's save is known: where it is the newer one, it is what the player keeps, and the file that
+// SQLite would only read goes once the other holds its rows.
+TEST_F(StoreRepairTest, ANewerSaveInAFileThatSqliteWouldOnlyReadIsKept) {
+    const struct {
+        const char* name;
+        std::vector<const char*> unwritable;
+        const char* ahead;
+        bool copyRemoved;
+        bool told;
+        std::vector<std::string> setAside;
+    } kCases[] = {
+        {"store ahead", {kStoreFile}, kStoreFile, false, false, {kStoreFile}},
+        // As from any copy that its store is behind.
+        {"copy ahead", {kStoreCopyFile}, kStoreCopyFile, false, true, {kStoreCopyFile}},
+        {"both, store ahead", {kStoreFile, kStoreCopyFile}, kStoreFile, false, false, {kStoreCopyFile, kStoreFile}},
+        {"both, copy ahead", {kStoreFile, kStoreCopyFile}, kStoreCopyFile, false, true, {kStoreCopyFile, kStoreFile}},
+        {"store, and no copy", {kStoreFile}, nullptr, true, false, {kStoreFile}},
+    };
+    for (const auto& [name, unwritable, ahead, copyRemoved, told, setAside] : kCases) {
+        SCOPED_TRACE(name);
+        SaveProgressInAnEmptyFolderAndClose();
+        const char* behind = ahead == kStoreFile ? kStoreCopyFile : kStoreFile;
+        const std::string older = Read(PathOf(behind));
+        Relaunch();
+        ASSERT_TRUE(Preferences::Get().SetInt("gold", kGold + 2));
+        engine.reset();
+        if (ahead) {
+            Write(PathOf(behind), older);
+            for (const char* suffix : {"-wal", "-shm"}) fs::remove(PathOf(behind + std::string(suffix)));
+        }
+        if (copyRemoved) fs::remove(PathOf(kStoreCopyFile));
+        for (const char* file : unwritable) SetByte(PathOf(file), 18, 3);
+        Relaunch();
+        EXPECT_EQ(Preferences::Get().GetInt("gold"), kGold + 2);
+        EXPECT_EQ(Preferences::Get().GetString("profile"), kProfile);
+        EXPECT_EQ(Preferences::Get().RestoredFrom().has_value(), told);
+        EXPECT_EQ(SetAside(), setAside);
+        EXPECT_TRUE(Preferences::Get().SetInt("gold", kGold + 3)) << "the store takes saves";
+        engine.reset();
+        EXPECT_EQ(Stamp(PathOf(kStoreFile)), Stamp(PathOf(kStoreCopyFile)));
+    }
+}
+
 TEST_F(StoreRepairTest, AStoreThatIsALinkToTheCopyIsSetAsideOnceAndMadeFromIt) {
     SaveProgressAndClose();
     fs::remove(PathOf(kStoreFile));
