@@ -560,12 +560,39 @@ private:
     /// held just what the copy does, such as one that SQLite would only read, or a link to the copy.
     StoreRepair Rebuild(const std::string& why) {
         const Stamp& copy = *copy_.look.stamp;
+        if (!copy_.logGoes) RefuseWhileWritten(copyPath_);
         Log("The store " + storePath_ + " cannot be used (" + why + "); it is rebuilt from its copy of " + copy.saved,
             LogLevel::Warning);
         SetAsideAll(storePath_);
         if (copy_.logGoes) SetAsideLog(copyPath_);
         return {.rebuild = true,
                 .tellFrom = StoreLostSaves() || copy_.stray ? std::optional(copy.saved) : std::nullopt};
+    }
+
+    /// Another program that writes the copy still lets it be read, but the rebuild cannot go through while it does, and
+    /// a store begun from it would be left empty: the start is refused with the copy's cause before anything is moved.
+    void RefuseWhileWritten(const std::string& path) const {
+        std::vector<std::string> made;
+        for (const char* suffix : {"-wal", "-shm"}) {
+            if (!Exists(path + suffix)) made.push_back(path + suffix);
+        }
+        std::string fault;
+        {
+            sqlite3* opened = nullptr;
+            const int status = sqlite3_open_v2(SqlitePath(path).c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+            const Connection connection(opened, sqlite3_close);
+            if (status != SQLITE_OK) return;
+            sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            sqlite3_busy_timeout(opened, kBusyTimeoutMilliseconds);
+            if (sqlite3_exec(opened, "BEGIN IMMEDIATE; ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK) {
+                const int primary = sqlite3_extended_errcode(opened) & kPrimaryCode;
+                if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) fault = sqlite3_errmsg(opened);
+            }
+        }
+        std::error_code error;
+        for (const std::string& file : made) fs::remove(file, error);
+        // Any other fault is the rebuild's to meet and tell.
+        if (!fault.empty()) throw FatalError(FatalCause::StoreInUse, path, "cannot use " + path + ": " + fault);
     }
 
     bool StoreLostSaves() const {

@@ -463,6 +463,25 @@ TEST_F(StoreRepairTest, AStoreThatAnotherProgramHoldsIsToldAsInUseAndLeftAlone) 
     }
 }
 
+// A hold that still lets the copy be read, but not written: the store cannot be rebuilt from it, and is not begun.
+TEST_F(StoreRepairTest, NoStoreAndACopyThatAnotherProgramWritesAreToldAsInUseWithNothingMade) {
+    SaveProgressAndClose();
+    fs::remove(PathOf(kStoreFile));
+    const std::string copy = Read(PathOf(kStoreCopyFile));
+    {
+        const Hold other(PathOf(kStoreCopyFile), "BEGIN IMMEDIATE");
+        Relaunch();
+        EXPECT_EQ(CauseOfStart(), FatalCause::StoreInUse);
+        engine.reset();
+    }
+    EXPECT_FALSE(fs::exists(PathOf(kStoreFile)));
+    EXPECT_FALSE(fs::exists(PathOf(std::string(kStoreFile) + ".new")));
+    EXPECT_THAT(SetAside(), testing::IsEmpty());
+    EXPECT_TRUE(Read(PathOf(kStoreCopyFile)) == copy) << "untouched";
+    Relaunch();
+    ExpectProgress();
+}
+
 // A program that lets go of the store within the start's wait does not stop it.
 TEST_F(StoreRepairTest, AStoreHeldForAMomentIsWaitedFor) {
     SaveProgressAndClose();
