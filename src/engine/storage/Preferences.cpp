@@ -243,10 +243,15 @@ struct Preferences::Database {
             return {SQLITE_READONLY, refused->first + ": " + refused->second};
         // Another program holding the copy is not waited for, as by the copy's half of a write.
         sqlite3_busy_timeout(connection.get(), 0);
-        if (!AttachCopy()) {
-            outcome = {sqlite3_extended_errcode(connection.get()), sqlite3_errmsg(connection.get())};
-        } else if (sqlite3_db_readonly(connection.get(), kCopy) == 1) {
-            outcome = {SQLITE_READONLY, "it is read-only"};
+        try {
+            if (!AttachCopy()) {
+                outcome = {sqlite3_extended_errcode(connection.get()), sqlite3_errmsg(connection.get())};
+            } else if (sqlite3_db_readonly(connection.get(), kCopy) == 1) {
+                outcome = {SQLITE_READONLY, "it is read-only"};
+            }
+        } catch (const FatalError& failure) {
+            // What the copy's half writes cannot be prepared on it: the next start judges it, and sets it aside.
+            outcome = {SQLITE_CORRUPT, failure.what()};
         }
         if (outcome.code == SQLITE_OK) {
             copyHeld = false;
