@@ -239,8 +239,9 @@ struct Preferences::Database {
             copyHeld = false;
             return outcome;
         }
-        if (const auto refused = FirstNotWritable(copyPath))
+        if (const auto refused = FirstNotWritable(copyPath)) {
             return {SQLITE_READONLY, refused->first + ": " + refused->second};
+        }
         // Another program holding the copy is not waited for, as by the copy's half of a write.
         sqlite3_busy_timeout(connection.get(), 0);
         try {
