@@ -1,5 +1,6 @@
 // The two programs, run as a user would run them.
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -23,6 +25,24 @@ namespace kolbrix {
 namespace {
 
 using testing::HasSubstr;
+
+/// A file of the save's count of transactions and digest of its rows, as its last transaction stamped them. Read as
+/// the file lies on disk, which writes nothing beside it.
+using Stamp = std::pair<std::int64_t, std::string>;
+Stamp StampOf(const std::string& path) {
+    sqlite3* database = nullptr;
+    sqlite3_open_v2(("file:" + path + "?immutable=1").c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                    nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, "SELECT sequence, digest FROM stamp", -1, &statement, nullptr);
+    Stamp stamp{-1, ""};
+    if (sqlite3_step(statement) == SQLITE_ROW) {
+        stamp = {sqlite3_column_int64(statement, 0), reinterpret_cast<const char*>(sqlite3_column_text(statement, 1))};
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return stamp;
+}
 
 struct Outcome {
     int status = 0;
@@ -237,7 +257,7 @@ TEST_F(ProgramsTest, ASecondCopyIsTurnedAwayWhateverFileWasRemoved) {
 }
 
 // Run as an ordinary user: the system's administrator may search and write where nobody else may.
-TEST_F(ProgramsTest, AFaultOfTheSaveOrItsFolderEndsTheStartAtOnceInABoxThatNamesIt) {
+TEST_F(ProgramsTest, AFaultOfTheStoreOrItsFolderEndsTheStartAtOnceInABoxAndOneOfTheCopyDoesNot) {
     Launch();
     Kill();
     const std::string asUser = geteuid() == 0 ? "runuser -u nobody -- " : "";
@@ -254,15 +274,35 @@ TEST_F(ProgramsTest, AFaultOfTheSaveOrItsFolderEndsTheStartAtOnceInABoxThatNames
     EXPECT_THAT(TakeBoxes(), HasSubstr("cannot write to its save folder:\n" + dataFolder.Path()));
     fs::permissions(dataFolder.Path(), fs::perms::owner_all);
 
-    // SQLite only reads either file then, as it does one whose header forbids writing, but here the system says so.
-    for (const std::string& file : {store, dataFolder.Path() + "/preferences-copy.db"}) {
-        fs::permissions(file, fs::perms::owner_read);
-        EXPECT_EQ(Shell(start).status, 1);
-        const std::string box = TakeBoxes();
-        EXPECT_THAT(box, HasSubstr("Kolbrix's save cannot be written:\n" + file));
-        EXPECT_THAT(box, HasSubstr("not read-only"));
-        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    // SQLite only reads the store then, as it does one whose header forbids writing, but here the system says so.
+    fs::permissions(store, fs::perms::owner_read);
+    EXPECT_EQ(Shell(start).status, 1);
+    const std::string box = TakeBoxes();
+    EXPECT_THAT(box, HasSubstr("Kolbrix's save cannot be written:\n" + store));
+    EXPECT_THAT(box, HasSubstr("not read-only"));
+    fs::permissions(store, fs::perms::owner_read | fs::perms::owner_write);
+
+    // A copy that may only be read is behind, as it would be in a run: the start goes on and tells nothing, the
+    // saves land in the store and stand at the next start, and the first start that may write the copy catches it up.
+    const std::string copy = dataFolder.Path() + "/preferences-copy.db";
+    std::ofstream(boxes.Path() + "/run") << "wait 5\nui\nquit\n";
+    const std::string drive =
+        "timeout 60 " + asUser + "./kolbrix-drive --data-dir $DATA <" + boxes.Path() + "/run 2>/dev/null";
+    const Stamp copied = StampOf(copy);
+    fs::permissions(copy, fs::perms::owner_read);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        const Stamp before = StampOf(store);
+        const Outcome outcome = Shell(drive);
+        EXPECT_EQ(outcome.status, 0);
+        ASSERT_EQ(outcome.lines.size(), 3);
+        EXPECT_THAT(outcome.lines[1], testing::Not(HasSubstr("PanelCustomMessage/"))) << "no box is shown";
+        EXPECT_GT(StampOf(store).first, before.first) << "the store takes the run's saves";
+        EXPECT_EQ(StampOf(copy), copied) << "the copy is left as it was";
     }
+    fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Shell(drive).status, 0);
+    EXPECT_EQ(StampOf(copy), StampOf(store)) << "the copy has caught up";
     for (const fs::directory_entry& entry : fs::directory_iterator(dataFolder.Path())) {
         EXPECT_THAT(entry.path().string(), testing::Not(HasSubstr(".set-aside-"))) << "nothing is taken for damage";
     }

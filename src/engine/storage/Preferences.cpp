@@ -155,15 +155,24 @@ struct Preferences::Database {
         std::string message;
     };
 
-    explicit Database(const std::string& folder)
+    /// With `heldBack`, the copy is not attached: the machine holds it back, and the first write that can reach it
+    /// attaches it.
+    Database(const std::string& folder, bool heldBack)
         : path(folder + "/" + kStoreFile),
           copyPath(folder + "/" + kStoreCopyFile),
           connection(Open(path)),
+          copyHeld(heldBack),
           checkpointer({path, copyPath}) {
-        MakeIfMissing(copyPath, Tables("main"));
-        if (!SetUpSchema("main") || !Execute(kFirstStamp) || !AttachCopy()) FailToOpen(path, connection.get());
-        // Every save would fall short of it, as of a read-only store.
-        if (sqlite3_db_readonly(connection.get(), kCopy) == 1) FailReadOnly(copyPath);
+        if (!copyHeld) MakeIfMissing(copyPath, Tables("main"));
+        if (!SetUpSchema("main") || !Execute(kFirstStamp) || (!copyHeld && !AttachCopy())) {
+            FailToOpen(path, connection.get());
+        }
+        // Every save's half would fall short of it: it waits, as a copy held back by the machine does.
+        if (hasCopy && sqlite3_db_readonly(connection.get(), kCopy) == 1) {
+            Log("cannot use " + copyPath + " now: it is read-only; the store holds the save", LogLevel::Warning);
+            DetachCopy();
+            copyHeld = true;
+        }
         read = Prepare("SELECT value FROM main.preferences WHERE key = ?1");
         sqlite3_wal_hook(connection.get(), &Database::OnCommitted, this);
         write = Prepare("INSERT OR REPLACE INTO main.preferences(key, value) VALUES(?1, ?2)");
@@ -199,6 +208,40 @@ struct Preferences::Database {
     }
 
     bool CanWriteCopy() const { return hasCopy && copyStamp; }
+
+    /// Attaches the copy that the machine held back, where it can now be written. A missing one is left for the
+    /// caller to make; one that does not open for writing is not attached at all, as SQLite would open it for reading
+    /// and leave a log and an index beside it that it could not write either.
+    Outcome TakeUpCopy() {
+        Outcome outcome;
+        std::error_code error;
+        if (!std::filesystem::exists(copyPath, error)) {
+            copyHeld = false;
+            return outcome;
+        }
+        if (const auto refused = FirstNotWritable(copyPath)) {
+            return {SQLITE_READONLY, refused->first + ": " + refused->second};
+        }
+        // Another program holding the copy is not waited for, as by the copy's half of a write.
+        sqlite3_busy_timeout(connection.get(), 0);
+        try {
+            if (!AttachCopy()) {
+                outcome = {sqlite3_extended_errcode(connection.get()), sqlite3_errmsg(connection.get())};
+            } else if (sqlite3_db_readonly(connection.get(), kCopy) == 1) {
+                outcome = {SQLITE_READONLY, "it is read-only"};
+            }
+        } catch (const FatalError& failure) {
+            // What the copy's half writes cannot be prepared on it: the next start judges it, and sets it aside.
+            outcome = {SQLITE_CORRUPT, failure.what()};
+        }
+        if (outcome.code == SQLITE_OK) {
+            copyHeld = false;
+        } else if (hasCopy) {
+            DetachCopy();
+        }
+        sqlite3_busy_timeout(connection.get(), kBusyTimeoutMilliseconds);
+        return outcome;
+    }
 
     /// Whether the damage that the copy's half met lies in the copy, and not in the store that it reads from: a sound
     /// copy must never be set aside for a damaged store, as it is what the store is rebuilt from.
@@ -291,6 +334,8 @@ struct Preferences::Database {
     Statement write{nullptr, sqlite3_finalize};
     Statement erase{nullptr, sqlite3_finalize};
     Statement stamp{nullptr, sqlite3_finalize};
+    /// The machine held the copy back, and it is not attached until a write can reach it.
+    bool copyHeld;
     /// Whether the copy is attached; its statements are prepared only once it is set up too.
     bool hasCopy = false;
     Statement copyErase{nullptr, sqlite3_finalize};
@@ -304,13 +349,16 @@ Preferences::Preferences() : Preferences(Engine::Get().options.dataFolder) {}
 
 Preferences::Preferences(const std::string& dataFolder) : lock_(dataFolder) {
     const StoreRepair repair = PrepareStore(dataFolder);
-    database_ = std::make_unique<Database>(dataFolder);
+    database_ = std::make_unique<Database>(dataFolder, repair.copyHeld);
     if (repair.rebuild) Restore(repair.tellFrom);
     // The store is stamped anew and the copy written whole from it; should only the copy's half fail, the start goes on
-    // with the copy behind, as after any write.
-    if (repair.refreshCopy) {
+    // with the copy behind, as after any write. A copy that the machine holds back is not tried again so soon: the
+    // store alone is stamped, so that it stands against the copy at the next start as it did at this one.
+    if (repair.refreshCopy || database_->copyHeld) {
         copyBehind_ = true;
-        if (!Transaction([] { return true; })) FailStart("cannot write " + database_->path);
+        if (!(database_->copyHeld ? StampStore() : Transaction([] { return true; }))) {
+            FailStart("cannot write " + database_->path);
+        }
     }
     // Failing to note it only costs the message, and the store itself is sound.
     if (!repair.rebuild && repair.tellFrom) Apply({{kRestoredKey, *repair.tellFrom}});
@@ -435,6 +483,15 @@ bool Preferences::Transaction(const std::function<bool()>& work) {
     }
 }
 
+bool Preferences::StampStore() {
+    Database& database = *database_;
+    if (Checked(database.Execute(kBeginOnStore)) && Checked(database.Stamp()) && Checked(database.Execute("COMMIT"))) {
+        return true;
+    }
+    database.Execute("ROLLBACK");
+    return false;
+}
+
 void Preferences::FailWrites(bool fail) {
     FailWritesWith(fail ? SQLITE_FULL : SQLITE_OK);
 }
@@ -462,6 +519,18 @@ bool Preferences::Write(const Change& change) {
 void Preferences::WriteCopy() {
     const std::vector<std::string> written = std::exchange(written_, {});
     Database& database = *database_;
+    const auto logFailure = [](const Database::Outcome& outcome) {
+        Log("cannot write the copy of the preferences: " + outcome.message + "; the store holds the save",
+            LogLevel::Warning);
+    };
+    // Nothing is wrong with a copy that the machine holds back, and it is never renewed: it waits until it can be
+    // written, behind.
+    if (database.copyHeld) {
+        if (const Database::Outcome outcome = database.TakeUpCopy(); outcome.code != SQLITE_OK) {
+            logFailure(outcome);
+            return;
+        }
+    }
     for (bool renewed = false;; renewed = true) {
         const Database::Outcome outcome = database.CanWriteCopy() ? database.WriteCopy(copyBehind_, written)
                                                                   : Database::Outcome{SQLITE_CANTOPEN, "it is missing"};
@@ -470,8 +539,7 @@ void Preferences::WriteCopy() {
             return;
         }
         copyBehind_ = true;
-        Log("cannot write the copy of the preferences: " + outcome.message + "; the store holds the save",
-            LogLevel::Warning);
+        logFailure(outcome);
         const bool unusable = !database.CanWriteCopy() ||
                               (FailureOf(outcome.code) == WriteFailure::Damaged && database.CopyFailsItsCheck());
         if (renewed || !unusable || !RenewCopy()) return;

@@ -40,7 +40,8 @@ public:
     static constexpr const char* kRestoredKey = "STORE_RESTORED_FROM";
 
     /// Both rebuild a damaged store from its copy, and throw a `FatalError` when the folder is in use or unusable, when
-    /// the machine keeps the store or its copy from being used, or when neither file can give the save back.
+    /// the machine keeps the store from being used, or when neither file can give the save back. A copy that the
+    /// machine keeps from being used beside a sound store is behind, as it would be in a run, and the start goes on.
     Preferences();
     explicit Preferences(const std::string& dataFolder);
     ~Preferences();
@@ -95,6 +96,8 @@ private:
     bool Checked(bool succeeded);
     /// Logs the failure and tells it, and returns false.
     bool Failed(int resultCode, const std::string& message);
+    /// Stamps the store in a transaction of its own, without the copy's half. Answers whether it committed.
+    bool StampStore();
     /// Stops the start where what it had to write failed, naming the cause of that failure.
     [[noreturn]] void FailStart(const std::string& what) const;
 

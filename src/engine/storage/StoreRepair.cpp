@@ -341,13 +341,8 @@ std::optional<Verdict> HeldBack(const std::string& path, const Look& look) {
     if (const std::optional<std::error_code> refused = FolderRefusesFiles(folder)) {
         return held(CauseOf(*refused), folder, ", and the folder takes no new file: " + refused->message());
     }
-    for (const std::string& file : {path, path + "-wal", path + "-shm"}) {
-        if (!IsFile(file)) continue;
-        const int descriptor = open(file.c_str(), O_RDWR | O_CLOEXEC);
-        if (descriptor < 0) {
-            return held(FatalCause::StoreNotWritable, file, ": " + LastError().message());
-        }
-        close(descriptor);
+    if (const auto refused = FirstNotWritable(path)) {
+        return held(FatalCause::StoreNotWritable, refused->first, ": " + refused->second);
     }
     return std::nullopt;
 }
@@ -396,6 +391,16 @@ void SetAsideLog(const std::string& path) {
 void SetAsideAll(const std::string& path) {
     SetAside(path);
     SetAsideLog(path);
+}
+
+std::optional<std::pair<std::string, std::string>> FirstNotWritable(const std::string& path) {
+    for (const std::string& file : {path, path + "-wal", path + "-shm"}) {
+        if (!IsFile(file)) continue;
+        const int descriptor = open(file.c_str(), O_RDWR | O_CLOEXEC);
+        if (descriptor < 0) return std::pair(file, LastError().message());
+        close(descriptor);
+    }
+    return std::nullopt;
 }
 
 namespace {
@@ -502,11 +507,12 @@ public:
           strayJournal_(strayJournal) {}
 
     StoreRepair Take() {
-        // The machine holds a file back: what either file is worth cannot be known until it lets go.
-        for (const Verdict* held : {&store_, &copy_}) {
-            if (held->Is(Kind::Held)) {
-                throw FatalError(held->cause, held->place, "cannot use " + held->place + ": " + held->why);
-            }
+        // The machine holds the store back: what it is worth cannot be known until it lets go. A copy held back costs
+        // nothing where the store is sound, as it would cost nothing in a run; otherwise it may be all there is.
+        if (store_.Is(Kind::Held)) Refuse(store_);
+        if (copy_.Is(Kind::Held)) {
+            if (!store_.Is(Kind::Sound)) Refuse(copy_);
+            return KeepStore();
         }
         // A file that SQLite would only read counts by the save that it holds: the newer one is written into the other
         // file, and then made afresh from it.
@@ -542,17 +548,28 @@ public:
     }
 
 private:
-    /// The store stands; the copy follows it.
+    [[noreturn]] static void Refuse(const Verdict& held) {
+        throw FatalError(held.cause, held.place, "cannot use " + held.place + ": " + held.why);
+    }
+
+    /// The store stands; the copy follows it. A copy that the machine holds back is left just as it is, log and all,
+    /// and follows it once the machine lets go.
     StoreRepair KeepStore() {
         if (store_.logGoes) SetAsideLog(storePath_);
-        if (copy_.Is(Kind::Damaged)) {
+        const bool copyHeld = copy_.Is(Kind::Held);
+        if (copyHeld) {
+            Log("cannot use " + copy_.place + " now: " + copy_.why +
+                    "; the store holds the save, and its copy is written afresh from it by the first write that can",
+                LogLevel::Warning);
+        } else if (copy_.Is(Kind::Damaged)) {
             SetAsideAll(copyPath_);
         } else if (copy_.logGoes) {
             SetAsideLog(copyPath_);
         }
         // A new player's store has no save to speak of yet.
-        const bool tell = (strayJournal_ || store_.stray || copy_.stray) && store_.look.stamp;
-        return {.refreshCopy = !SameSave(store_, copy_),
+        const bool tell = (strayJournal_ || store_.stray || (copy_.stray && !copyHeld)) && store_.look.stamp;
+        return {.refreshCopy = !copyHeld && !SameSave(store_, copy_),
+                .copyHeld = copyHeld,
                 .tellFrom = tell ? std::optional(store_.look.stamp->saved) : std::nullopt};
     }
 

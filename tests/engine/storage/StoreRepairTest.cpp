@@ -585,7 +585,7 @@ const Pair kPairs[] = {
     {FileIs::Sound, FileIs::Sound, Pair::Progress},
     {FileIs::Sound, FileIs::Absent, Pair::Progress},
     {FileIs::Sound, FileIs::Damaged, Pair::Progress, false, {kStoreCopyFile}},
-    {FileIs::Sound, FileIs::Held, Pair::Refused, false, {}, FatalCause::StoreInUse},
+    {FileIs::Sound, FileIs::Held, Pair::Progress},
     {FileIs::Absent, FileIs::Sound, Pair::Progress, true},
     {FileIs::Absent, FileIs::Absent, Pair::NewPlayer},
     {FileIs::Absent, FileIs::Damaged, Pair::Refused, false, {}, FatalCause::StoreDamaged},
@@ -620,7 +620,9 @@ TEST_F(StoreRepairTest, TheStartDecidesFromTheVerdictsOfTheStoreAndTheCopy) {
                 EXPECT_TRUE(Read(PathOf(file)) == content) << file << " is untouched";
             continue;
         }
+        testing::internal::CaptureStderr();
         Preferences& preferences = Preferences::Get();
+        const std::string log = testing::internal::GetCapturedStderr();
         if (pair.outcome == Pair::Progress) ExpectProgress();
         if (pair.outcome == Pair::NewPlayer) {
             EXPECT_FALSE(preferences.HasKey("gold"));
@@ -628,6 +630,15 @@ TEST_F(StoreRepairTest, TheStartDecidesFromTheVerdictsOfTheStoreAndTheCopy) {
         EXPECT_EQ(preferences.RestoredFrom().has_value(), pair.told);
         EXPECT_EQ(SetAside(), pair.setAside);
         EXPECT_TRUE(preferences.SetInt("gold", kGold + 1)) << "the store takes saves";
+        if (pair.copy == FileIs::Held) {
+            EXPECT_THAT(log, testing::MatchesRegex("[^\n]*" + PathOf(kStoreCopyFile) + " now: [^\n]*locked[^\n]*\n"))
+                << "one warning says why the copy is behind";
+            EXPECT_TRUE(Read(PathOf(kStoreCopyFile)) == before[kStoreCopyFile]) << "the copy is left as it is";
+            // The first save once the other program lets go brings the copy up to date.
+            holds.clear();
+            EXPECT_TRUE(preferences.SetInt("gold", kGold + 2));
+            EXPECT_EQ(Stamp(PathOf(kStoreFile)), Stamp(PathOf(kStoreCopyFile))) << "caught up in the run";
+        }
         engine.reset();
         EXPECT_EQ(Stamp(PathOf(kStoreFile)), Stamp(PathOf(kStoreCopyFile))) << "the copy follows the store";
     }
