@@ -33,7 +33,7 @@ constexpr std::uintmax_t kLowSpaceBytes = 1024 * 1024;
 // The header's byte that gives the version of the file format needed to write the file. Above 2 SQLite still reads
 // the file but never writes it.
 constexpr std::streamoff kWriteVersionByte = 18;
-constexpr char kHighestWriteVersion = 2;
+constexpr unsigned char kHighestWriteVersion = 2;
 constexpr int kPrimaryCode = 0xff;  // the extended codes add detail in the higher bits
 
 /// Each transaction stamps both files with the store's id, a running count and the digest of the file's own rows.
@@ -235,8 +235,9 @@ Connection OpenImmutable(const std::string& path) {
 /// SQLite reads a file whose header asks for a newer format to write it, and then refuses every write.
 bool HeaderForbidsWriting(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    char version = 0;
-    return file.seekg(kWriteVersionByte) && file.get(version) && version > kHighestWriteVersion;
+    // The byte is a number from 0 to 255: read as a signed char, the versions from 128 up would pass for old ones.
+    char byte = 0;
+    return file.seekg(kWriteVersionByte) && file.get(byte) && static_cast<unsigned char>(byte) > kHighestWriteVersion;
 }
 
 Look InspectOpen(const std::string& path, bool withLog) {

@@ -686,18 +686,39 @@ TEST_F(StoreRepairTest, NoStoreAndADamagedCopyAreRefusedWithNothingMoved) {
 }
 
 // A header that asks for a newer format to write the file has SQLite take it read-only, though the disk would write
-// it: the file is damaged, and the other one holds all of it.
+// it: the file is damaged, and the other one holds all of it. After a kill, the newest save is in the logs, which
+// SQLite still reads, and it is kept; the file's log goes with it.
 TEST_F(StoreRepairTest, AFileThatSqliteWouldOnlyReadIsRebuiltFromTheOtherWithoutAWord) {
-    for (const char* file : {kStoreFile, kStoreCopyFile}) {
-        for (const unsigned char version : {3, 0x80, 0xFD}) {
-            SCOPED_TRACE(std::string(file) + " " + std::to_string(version));
-            SaveProgressInAnEmptyFolderAndClose();
-            SetByte(PathOf(file), 18, version);
-            Relaunch();
-            ExpectProgress();
-            EXPECT_FALSE(Preferences::Get().RestoredFrom());
-            EXPECT_EQ(SetAside(), std::vector<std::string>{file});
-            EXPECT_TRUE(Preferences::Get().SetInt("gold", kGold + 1));
+    for (const bool killed : {false, true}) {
+        for (const char* file : {kStoreFile, kStoreCopyFile}) {
+            for (const unsigned char version : {3, 0x80, 0xFD}) {
+                SCOPED_TRACE(std::string(file) + " " + std::to_string(version) + (killed ? ", killed" : ""));
+                SaveProgressInAnEmptyFolderAndClose();
+                std::map<std::string, std::string> left;
+                if (killed) {
+                    Relaunch();
+                    ASSERT_TRUE(Preferences::Get().SetInt("gold", kGold + 5));
+                    for (const std::string name : {kStoreFile, kStoreCopyFile}) {
+                        for (const std::string suffix : {"", "-wal"}) left[name + suffix] = Read(PathOf(name + suffix));
+                    }
+                    ASSERT_FALSE(left[std::string(file) + "-wal"].empty());
+                    engine.reset();
+                    for (const auto& [name, content] : left) Write(PathOf(name), content);
+                }
+                SetByte(PathOf(file), 18, version);
+                Relaunch();
+                EXPECT_EQ(Preferences::Get().GetInt("gold"), killed ? kGold + 5 : kGold);
+                EXPECT_EQ(Preferences::Get().GetString("profile"), kProfile);
+                if (!killed) {
+                    EXPECT_FALSE(Preferences::Get().RestoredFrom());
+                }
+                std::vector<std::string> setAside{file};
+                if (killed) setAside.push_back(std::string(file) + "-wal");
+                EXPECT_EQ(SetAside(), setAside);
+                EXPECT_TRUE(Preferences::Get().SetInt("gold", kGold + 1));
+                engine.reset();
+                EXPECT_EQ(Stamp(PathOf(kStoreFile)), Stamp(PathOf(kStoreCopyFile)));
+            }
         }
     }
 }
