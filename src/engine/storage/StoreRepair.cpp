@@ -443,7 +443,12 @@ Verdict JudgeFile(const std::string& path) {
     Look look = Inspect(path, /*withLog=*/true);
     const bool foreign = HasLog(path) && HasForeignLog(path, look);
     Verdict verdict = Judge(path, std::move(look));
-    if (verdict.Is(Kind::Held) || !HasLog(path) || (verdict.Is(Kind::Sound) && !foreign)) return verdict;
+    // Read whole with its log, a file whose only fault is a header that SQLite will not write under holds its newest
+    // save there: judged without the log, it would lose the saves since the last checkpoint.
+    const bool wholeButUnwritable = verdict.Is(Kind::Damaged) && verdict.look.unwritable;
+    if (verdict.Is(Kind::Held) || !HasLog(path) || ((verdict.Is(Kind::Sound) || wholeButUnwritable) && !foreign)) {
+        return verdict;
+    }
     Verdict without = Judge(path, Inspect(path, /*withLog=*/false));
     without.logGoes = true;
     without.stray = foreign || without.Is(Kind::Sound);

@@ -709,9 +709,7 @@ TEST_F(StoreRepairTest, AFileThatSqliteWouldOnlyReadIsRebuiltFromTheOtherWithout
                 Relaunch();
                 EXPECT_EQ(Preferences::Get().GetInt("gold"), killed ? kGold + 5 : kGold);
                 EXPECT_EQ(Preferences::Get().GetString("profile"), kProfile);
-                if (!killed) {
-                    EXPECT_FALSE(Preferences::Get().RestoredFrom());
-                }
+                EXPECT_FALSE(Preferences::Get().RestoredFrom());
                 std::vector<std::string> setAside{file};
                 if (killed) setAside.push_back(std::string(file) + "-wal");
                 EXPECT_EQ(SetAside(), setAside);
