@@ -129,6 +129,16 @@ protected:
         return folder;
     }
 
+    /// A filesystem of its own that holds a copy of the data folder as `data`, or nothing when none can be made here.
+    std::string SmallDisk(const char* options) {
+        const std::string small = boxes.Path() + "/small";
+        std::filesystem::create_directory(small);
+        if (geteuid() != 0 || mount("none", small.c_str(), "tmpfs", 0, options) != 0) return "";
+        mounted = small;
+        std::filesystem::copy(dataFolder.Path(), small + "/data", std::filesystem::copy_options::recursive);
+        return small;
+    }
+
     void TearDown() override {
         if (!mounted.empty()) umount(mounted.c_str());
     }
@@ -319,18 +329,41 @@ TEST_F(ProgramsTest, AFolderNamedLikeAnAddressHoldsTheSave) {
 TEST_F(ProgramsTest, ADiskWithNoRoomLeftIsToldAsSuch) {
     Launch();
     Kill();
-    const std::string small = boxes.Path() + "/small";
-    std::filesystem::create_directory(small);
-    if (geteuid() != 0 || mount("none", small.c_str(), "tmpfs", 0, "size=1m") != 0) {
-        GTEST_SKIP() << "cannot make a small filesystem here";
-    }
-    mounted = small;
-    std::filesystem::copy(dataFolder.Path(), small + "/data", std::filesystem::copy_options::recursive);
+    const std::string small = SmallDisk("size=1m");
+    if (small.empty()) GTEST_SKIP() << "cannot make a small filesystem here";
     std::system(("dd if=/dev/zero of=" + small + "/filler bs=4k >/dev/null 2>&1").c_str());
     EXPECT_EQ(Shell("LANG=fr_FR.UTF-8 ./kolbrix --data-dir " + small + "/data 2>/dev/null").status, 1);
     const std::string box = TakeBoxes();
     EXPECT_THAT(box, HasSubstr("Il n'y a plus de place sur le disque"));
     EXPECT_THAT(box, HasSubstr("Libère de la place"));
+}
+
+// Under a megabyte free, a file that SQLite would only read is still that, as the disk takes the pages of its
+// rebuild: the store is set aside and made from its copy, where the start was refused for a full disk.
+TEST_F(ProgramsTest, ALittleRoomLeftIsNoFullDiskForAStoreThatSqliteWouldOnlyRead) {
+    Launch();
+    Kill();
+    const std::string small = SmallDisk("size=3m");
+    if (small.empty()) GTEST_SKIP() << "cannot make a small filesystem here";
+    const std::string store = small + "/data/preferences.db";
+    {
+        std::fstream file(store, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(18);
+        file.put(3);
+    }
+    const std::uintmax_t kLeft = 600 * 1024;
+    std::ofstream(small + "/filler", std::ios::binary)
+        << std::string(std::filesystem::space(small).available - kLeft, '\0');
+    ASSERT_LT(std::filesystem::space(small).available, 1024 * 1024);
+    std::ofstream(dataFolder.Path() + "/start") << "wait 1\nquit\n";
+    EXPECT_EQ(Shell("./kolbrix-drive --data-dir " + small + "/data <$DATA/start >/dev/null 2>&1").status, 0);
+    bool setAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(small + "/data")) {
+        setAside = setAside || entry.path().filename().string().starts_with("preferences.db.set-aside-");
+    }
+    EXPECT_TRUE(setAside);
+    EXPECT_GE(StampOf(store).first, 0);
+    EXPECT_EQ(StampOf(store), StampOf(small + "/data/preferences-copy.db"));
 }
 
 TEST_F(ProgramsTest, AMalformedAssetIsNamed) {

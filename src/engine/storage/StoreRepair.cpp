@@ -30,6 +30,8 @@ constexpr std::string_view kAsidePattern = "yyyyMMdd-HHmmss";
 constexpr int kAsideNames = 100;
 // Below this, SQLite fails to grow its files in ways that it reports as I/O errors rather than as a full disk.
 constexpr std::uintmax_t kLowSpaceBytes = 1024 * 1024;
+// The size of a page of the store's files, the least that SQLite writes to grow one.
+constexpr std::size_t kPageBytes = 4096;
 // The header's byte that gives the version of the file format needed to write the file. Above 2 SQLite still reads
 // the file but never writes it.
 constexpr std::streamoff kWriteVersionByte = 18;
@@ -307,14 +309,16 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
-/// Whether the folder takes a new file with something in it: what it answers when it does not.
-std::optional<std::error_code> FolderRefusesFiles(const std::string& folder) {
+/// Whether the folder takes a new file with `bytes` in it: what it answers when it does not.
+std::optional<std::error_code> FolderRefusesFiles(const std::string& folder, std::size_t bytes) {
     const std::string probe = folder + "/" + kStoreFile + ".probe";
     // What a start killed while probing left behind never held anything.
     unlink(probe.c_str());
     const int descriptor = open(probe.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
     if (descriptor < 0) return LastError();
-    const bool written = write(descriptor, "k", 1) == 1 && fsync(descriptor) == 0;
+    const std::vector<char> content(bytes, 'k');
+    const bool written =
+        write(descriptor, content.data(), bytes) == static_cast<ssize_t>(bytes) && fsync(descriptor) == 0;
     const std::error_code error = LastError();
     close(descriptor);
     unlink(probe.c_str());
@@ -334,13 +338,17 @@ std::optional<Verdict> HeldBack(const std::string& path, const Look& look) {
     // Another connection held the file for the whole of the wait.
     const int primary = look.code & kPrimaryCode;
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return held(FatalCause::StoreInUse, path, "");
+    // Only a full disk or an I/O error may come of too little room. Below the mark, SQLite's I/O errors are often a
+    // full disk, yet a little room is still room: the disk is full only where it refuses a page for want of it.
+    const bool aboutRoom = primary == SQLITE_FULL || primary == SQLITE_IOERR;
     std::error_code error;
     const fs::space_info space = fs::space(folder, error);
-    if (!error && space.available < kLowSpaceBytes) {
-        return held(FatalCause::DiskFull, folder, fmt::format(", with {} bytes free", space.available));
-    }
-    if (const std::optional<std::error_code> refused = FolderRefusesFiles(folder)) {
-        return held(CauseOf(*refused), folder, ", and the folder takes no new file: " + refused->message());
+    const bool low = aboutRoom && !error && space.available < kLowSpaceBytes;
+    if (const std::optional<std::error_code> refused = FolderRefusesFiles(folder, low ? kPageBytes : 1)) {
+        const FatalCause cause = CauseOf(*refused);
+        return held(cause, folder,
+                    low && cause == FatalCause::DiskFull ? fmt::format(", with {} bytes free", space.available)
+                                                         : ", and the folder takes no new file: " + refused->message());
     }
     if (const auto refused = FirstNotWritable(path)) {
         return held(FatalCause::StoreNotWritable, refused->first, ": " + refused->second);
