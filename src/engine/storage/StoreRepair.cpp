@@ -309,21 +309,46 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
+/// The probes' names begin with this after the store's name, which the start looks for to remove what a kill left.
+constexpr std::string_view kProbeSuffix = ".probe";
+
+/// A new file in `folder` that is the probe's own: one without a name where the filesystem makes such files, and
+/// otherwise one under a name that no other file has, given in `named`.
+int OpenProbe(const std::string& folder, std::string& named) {
+    const int unnamed = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (unnamed >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return unnamed;
+    std::string name = folder + "/" + kStoreFile + std::string(kProbeSuffix) + "-XXXXXX";
+    const int descriptor = mkostemp(name.data(), O_CLOEXEC);
+    if (descriptor >= 0) named = std::move(name);
+    return descriptor;
+}
+
 /// Whether the folder takes a new file with `bytes` in it: what it answers when it does not.
 std::optional<std::error_code> FolderRefusesFiles(const std::string& folder, std::size_t bytes) {
-    const std::string probe = folder + "/" + kStoreFile + ".probe";
-    // What a start killed while probing left behind never held anything.
-    unlink(probe.c_str());
-    const int descriptor = open(probe.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    std::string named;
+    const int descriptor = OpenProbe(folder, named);
     if (descriptor < 0) return LastError();
     const std::vector<char> content(bytes, 'k');
     const bool written =
         write(descriptor, content.data(), bytes) == static_cast<ssize_t>(bytes) && fsync(descriptor) == 0;
     const std::error_code error = LastError();
     close(descriptor);
-    unlink(probe.c_str());
+    if (!named.empty()) unlink(named.c_str());
     if (!written) return error;
     return std::nullopt;
+}
+
+/// What a start killed while probing left behind never held anything. Only files go: anything else under such a name
+/// is not the game's.
+void RemoveLeftProbes(const std::string& folder) {
+    const std::string prefix = std::string(kStoreFile) + std::string(kProbeSuffix);
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->path().filename().string().starts_with(prefix) && entry->is_regular_file(ignored)) {
+            fs::remove(entry->path(), ignored);
+        }
+    }
 }
 
 /// What of the machine keeps `path` from being used where SQLite's complaint blames the machine, after a look at the
@@ -708,6 +733,7 @@ private:
 StoreRepair PrepareStore(const std::string& folder) {
     const std::string storePath = folder + "/" + kStoreFile;
     const std::string copyPath = folder + "/" + kStoreCopyFile;
+    RemoveLeftProbes(folder);
     // Both are always kept in WAL mode, so a rollback journal beside either was left by something else, and would
     // undo what the file holds if it were replayed.
     bool strayJournal = SetAside(storePath + "-journal");

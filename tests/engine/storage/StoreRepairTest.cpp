@@ -721,6 +721,20 @@ TEST_F(StoreRepairTest, AFileThatSqliteWouldOnlyReadIsRebuiltFromTheOtherWithout
     }
 }
 
+// The look at the machine writes a file of its own to the folder. One that a kill left goes at the next start, and
+// something else under a name like it is no sign of a folder that takes no files.
+TEST_F(StoreRepairTest, WhatALookAtTheMachineLeftGoesAndAFolderNamedLikeItStays) {
+    SaveProgressAndClose();
+    fs::create_directory(PathOf(std::string(kStoreFile) + ".probe"));
+    Write(PathOf(std::string(kStoreFile) + ".probe-Ab12Cd"), "k");
+    SetByte(PathOf(kStoreFile), 18, 3);
+    Relaunch();
+    ExpectProgress();
+    EXPECT_EQ(SetAside(), std::vector<std::string>{kStoreFile});
+    EXPECT_FALSE(fs::exists(PathOf(std::string(kStoreFile) + ".probe-Ab12Cd")));
+    EXPECT_TRUE(fs::is_directory(PathOf(std::string(kStoreFile) + ".probe")));
+}
+
 // Every stamped file has held the table of the save since it was made: a file that lost it has lost the save, and is
 // no new player's.
 TEST_F(StoreRepairTest, AFileWithoutTheTableOfTheSaveIsDamaged) {
