@@ -246,17 +246,10 @@ struct Preferences::Database {
     /// Whether the damage that the copy's half met lies in the copy, and not in the store that it reads from: a sound
     /// copy must never be set aside for a damaged store, as it is what the store is rebuilt from.
     bool CopyFailsItsCheck() const {
-        std::string verdict;
-        const auto keepFirst = [](void* first, int /*columns*/, char** values, char** /*names*/) {
-            auto& text = *static_cast<std::string*>(first);
-            if (text.empty() && values[0]) text = values[0];
-            return 0;
-        };
-        const std::string check = fmt::format("PRAGMA {}.quick_check", kCopy);
-        if (sqlite3_exec(connection.get(), check.c_str(), keepFirst, &verdict, nullptr) != SQLITE_OK) {
-            return FailureOf(sqlite3_extended_errcode(connection.get())) == WriteFailure::Damaged;
-        }
-        return verdict != "ok";
+        // The same check as the start's, which finds more than the quick one.
+        const std::optional<std::string> verdict = CheckIntegrity(connection.get(), kCopy);
+        if (!verdict) return FailureOf(sqlite3_extended_errcode(connection.get())) == WriteFailure::Damaged;
+        return *verdict != "ok";
     }
 
     /// Writes the keys that the store's transaction wrote, or, with `whole`, all of the store, into the copy, in a
@@ -382,7 +375,6 @@ void Preferences::FailStart(const std::string& what) const {
 Preferences::~Preferences() = default;
 
 Preferences::WriteFailure Preferences::FailureOf(int resultCode) {
-    constexpr int kPrimaryCode = 0xff;  // the extended codes add detail in the higher bits
     switch (resultCode & kPrimaryCode) {
         case SQLITE_FULL: return WriteFailure::Full;
         case SQLITE_READONLY:

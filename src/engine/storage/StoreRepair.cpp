@@ -28,15 +28,12 @@ constexpr int kBusyTimeoutMilliseconds = 2000;
 constexpr std::string_view kAsidePattern = "yyyyMMdd-HHmmss";
 // Names for files set aside within the same second; a folder that has used them all is not one to go on in.
 constexpr int kAsideNames = 100;
-// Below this, SQLite fails to grow its files in ways that it reports as I/O errors rather than as a full disk.
-constexpr std::uintmax_t kLowSpaceBytes = 1024 * 1024;
 // The size of a page of the store's files, the least that SQLite writes to grow one.
 constexpr std::size_t kPageBytes = 4096;
 // The header's byte that gives the version of the file format needed to write the file. Above 2 SQLite still reads
 // the file but never writes it.
 constexpr std::streamoff kWriteVersionByte = 18;
 constexpr unsigned char kHighestWriteVersion = 2;
-constexpr int kPrimaryCode = 0xff;  // the extended codes add detail in the higher bits
 
 /// Each transaction stamps both files with the store's id, a running count and the digest of the file's own rows.
 struct Stamp {
@@ -140,17 +137,15 @@ bool EachRow(sqlite3* database, const char* sql, Look& look, const std::function
     return false;
 }
 
-/// The whole check, not the quick one: it also finds an index that no longer matches its table, whose look-ups would
-/// miss keys that a scan of the rows still reads. A profile's file is small enough for it to cost little at start.
 bool IntegrityCheck(sqlite3* database, Look& look) {
-    std::string verdict;
-    if (!EachRow(database, "PRAGMA integrity_check", look, [&](sqlite3_stmt* row) {
-            if (verdict.empty()) verdict = Column(row, 0);
-        })) {
+    const std::optional<std::string> verdict = CheckIntegrity(database, "main");
+    if (!verdict) {
+        look.fault = sqlite3_errmsg(database);
+        look.code = sqlite3_extended_errcode(database);
         return false;
     }
-    if (verdict != "ok") look.fault = "it fails the integrity check: " + verdict;
-    return verdict == "ok";
+    if (*verdict != "ok") look.fault = "it fails the integrity check: " + *verdict;
+    return *verdict == "ok";
 }
 
 /// The stamp's columns by name, as a file from before the digest has one column fewer.

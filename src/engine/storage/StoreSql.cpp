@@ -18,9 +18,6 @@ constexpr int kDigestLanes = 4;
 constexpr std::size_t kLaneBytes = sizeof(std::uint64_t);
 using Lanes = std::array<std::uint64_t, kDigestLanes>;
 
-// Below this, SQLite fails to grow its files in ways that it reports as I/O errors rather than as a full disk.
-constexpr std::uintmax_t kLowSpaceBytes = 1024 * 1024;
-
 using DigestContext = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
 
 // The value's type is part of what is digested, so that the text '1' and the integer 1 differ. The parts go in as
@@ -93,12 +90,23 @@ bool AddRowsDigest(sqlite3* connection) {
                                       nullptr, Step, Final, nullptr) == SQLITE_OK;
 }
 
+std::optional<std::string> CheckIntegrity(sqlite3* connection, std::string_view schema) {
+    std::string verdict;
+    const auto keepFirst = [](void* first, int /*columns*/, char** values, char** /*names*/) {
+        auto& text = *static_cast<std::string*>(first);
+        if (text.empty() && values[0]) text = values[0];
+        return 0;
+    };
+    const std::string check = fmt::format("PRAGMA {}.integrity_check", schema);
+    if (sqlite3_exec(connection, check.c_str(), keepFirst, &verdict, nullptr) != SQLITE_OK) return std::nullopt;
+    return verdict;
+}
+
 std::string RowsDigestOf(std::string_view schema) {
     return fmt::format("(SELECT rows_digest(key, value) FROM {}.preferences)", schema);
 }
 
 FatalCause StartCauseOf(int resultCode, const std::string& folder) {
-    constexpr int kPrimaryCode = 0xff;  // the extended codes add detail in the higher bits
     switch (resultCode & kPrimaryCode) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED: return FatalCause::StoreInUse;

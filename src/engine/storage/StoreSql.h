@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +10,11 @@
 struct sqlite3;
 
 namespace kolbrix {
+
+/// Masks an SQLite result code down to its primary code: the extended codes add detail in the higher bits.
+inline constexpr int kPrimaryCode = 0xff;
+/// Below this, SQLite fails to grow its files in ways that it reports as I/O errors rather than as a full disk.
+inline constexpr std::uintmax_t kLowSpaceBytes = 1024 * 1024;
 
 /// A file's path as SQLite is to take it: always a path, even where it starts with "file:", which SQLite would read
 /// as an address with options.
@@ -23,6 +30,12 @@ std::string CopyAll(std::string_view from, std::string_view to);
 /// order plays no part. Each file's stamp keeps it for the rows the file should hold, and a file whose rows no longer
 /// match their digest is the damaged one of the two. Answers false when SQLite refuses the function.
 bool AddRowsDigest(sqlite3* connection);
+
+/// Runs SQLite's whole check of `schema`, not the quick one: it also finds an index that no longer matches its table,
+/// whose look-ups would miss keys that a scan of the rows still reads. A profile's file is small enough for it to cost
+/// little. Answers the first line of its verdict, "ok" for a sound file, or nothing where the check cannot run, with
+/// SQLite's complaint left on the connection.
+std::optional<std::string> CheckIntegrity(sqlite3* connection, std::string_view schema);
 
 /// The digest of the rows of `schema`.preferences, as SQL.
 std::string RowsDigestOf(std::string_view schema);
