@@ -13,6 +13,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/StoreSql.h"
 #include "support/EngineTest.h"
+#include "support/StoreFiles.h"
 #include "support/TestDisk.h"
 
 namespace kolbrix {
@@ -221,6 +222,27 @@ TEST_F(StorageTest, ASaveIsMadeWhateverStopsTheCopysHalfAndTheCopyCatchesUp) {
         EXPECT_FALSE(Preferences::Get().RestoredFrom());
         EXPECT_EQ(setAside() - asideBefore, expectedAside) << "the copy is sound";
     }
+}
+
+// Where the copy's half fails as a damaged file would, the copy is set aside only where it is damaged, by the same
+// whole check as the start's: an index that misses keys is damage too.
+TEST_F(StorageTest, ACopyWhoseIndexMissesAKeyIsSetAsideWhenItsHalfFails) {
+    constexpr const char* kCopy = "preferences-copy.db";
+    TestDisk::Install();
+    Relaunch();
+    ASSERT_TRUE(Preferences::Get().SetInt("gems", 77));
+    Relaunch();
+    TamperWithTheIndexOfKeys(PathOf(kCopy), "gems", "gemz");
+    TestDisk::FailLog(kCopy, SQLITE_CORRUPT);
+    EXPECT_TRUE(Preferences::Get().SetInt("gems", 100));
+    TestDisk::Heal();
+    const auto setAside =
+        std::ranges::count_if(fs::directory_iterator(dataFolder.Path()), [](const fs::directory_entry& entry) {
+            return entry.path().filename().string().starts_with(std::string(kCopy) + ".set-aside-");
+        });
+    EXPECT_EQ(setAside, 1);
+    EXPECT_TRUE(Preferences::Get().SetInt("gems", 101));
+    EXPECT_EQ(Ask("SELECT value FROM preferences WHERE key = 'gems'", kCopy), "101;");
 }
 
 // A checkpoint syncs the log, and the database file too once it has caught up with the log; a commit syncs neither.

@@ -16,6 +16,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/StoreRepair.h"
 #include "support/EngineTest.h"
+#include "support/StoreFiles.h"
 #include "support/TestDisk.h"
 
 namespace kolbrix {
@@ -768,28 +769,6 @@ TEST_F(StoreRepairTest, AFileWithoutTheTableOfTheSaveIsDamaged) {
         engine.reset();
         EXPECT_EQ(Stamp(PathOf(kStoreFile)), Stamp(PathOf(kStoreCopyFile)));
     }
-}
-
-/// Changes a key where only the index of the keys holds it, so that the rows read in a scan are as they were but a
-/// look-up by that key misses.
-void TamperWithTheIndexOfKeys(const std::string& path, const std::string& from, const std::string& to) {
-    sqlite3* database = nullptr;
-    sqlite3_open(path.c_str(), &database);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(database,
-                       "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_schema "
-                       "WHERE type = 'index' AND tbl_name = 'preferences'",
-                       -1, &statement, nullptr);
-    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
-    const auto pageSize = static_cast<std::size_t>(sqlite3_column_int(statement, 1));
-    const auto page = static_cast<std::size_t>(sqlite3_column_int(statement, 0));
-    sqlite3_finalize(statement);
-    sqlite3_close(database);
-    std::string content = Read(path);
-    const std::size_t at = content.find(from, (page - 1) * pageSize);
-    ASSERT_LT(at, page * pageSize) << "the key is on the index's page";
-    content.replace(at, from.size(), to);
-    Write(path, content);
 }
 
 TEST_F(StoreRepairTest, AStoreWhoseIndexOfKeysMissesAKeyIsRebuiltFromTheCopy) {
