@@ -1,13 +1,18 @@
 #include "engine/MainLoop.h"
 
+#include <array>
 #include <chrono>
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <thread>
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -111,12 +116,69 @@ std::string MainLoop::UserDataFolder(const std::string& programName) {
     return path.get();
 }
 
+namespace {
+
+// Where the thread that shows the box lists its children, written before any signal can need it.
+std::array<char, 64> boxOwnersChildren{};
+
+/// The system's box is drawn by a child process that the call showing it waits for, through any signal. SDL's own
+/// handlers turn an end asked of the game into a quit for a loop that no longer runs, and the default one would leave
+/// the child's box on the screen. So while it shows, an end asked of the game is passed on to the box's children,
+/// and then ends the game as it would have ended any program. The child inherits this handler, and ends with it.
+extern "C" void EndWithTheBox(int signal) {
+    const int children = open(boxOwnersChildren.data(), O_RDONLY | O_CLOEXEC);
+    if (children >= 0) {
+        std::array<char, 256> text{};
+        pid_t child = 0;
+        for (ssize_t length = 0; (length = read(children, text.data(), text.size())) > 0;) {
+            for (ssize_t at = 0; at < length; ++at) {
+                const char digit = text[static_cast<std::size_t>(at)];
+                if (digit >= '0' && digit <= '9') {
+                    child = child * 10 + (digit - '0');
+                } else if (child > 0) {
+                    kill(child, signal);
+                    child = 0;
+                }
+            }
+        }
+        if (child > 0) kill(child, signal);
+        close(children);
+    }
+    std::signal(signal, SIG_DFL);
+    raise(signal);
+}
+
+/// Ends the game on SIGTERM, SIGINT and SIGHUP, box and all, for as long as it lives.
+class EndsWithTheBox {
+public:
+    EndsWithTheBox() {
+        fmt::format_to_n(boxOwnersChildren.data(), boxOwnersChildren.size() - 1, "/proc/self/task/{}/children",
+                         gettid());
+        struct sigaction ending {};
+        ending.sa_handler = &EndWithTheBox;
+        sigemptyset(&ending.sa_mask);
+        for (std::size_t at = 0; at < kEnds.size(); ++at) sigaction(kEnds[at], &ending, &before_[at]);
+    }
+    ~EndsWithTheBox() {
+        for (std::size_t at = 0; at < kEnds.size(); ++at) sigaction(kEnds[at], &before_[at], nullptr);
+    }
+    EndsWithTheBox(const EndsWithTheBox&) = delete;
+    EndsWithTheBox& operator=(const EndsWithTheBox&) = delete;
+
+private:
+    static constexpr std::array kEnds = {SIGTERM, SIGINT, SIGHUP};
+    std::array<struct sigaction, kEnds.size()> before_{};
+};
+
+}  // namespace
+
 void MainLoop::ShowError(const std::string& title, const std::string& text) {
     if (const char* record = SDL_getenv("KOLBRIX_MESSAGE_BOXES")) {
         std::ofstream(record, std::ios::app) << title << '\n' << text << "\n\n";
         return;
     }
     const DrawableLocale drawable;
+    const EndsWithTheBox ending;
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0) {
         Log(std::string("cannot show a message box: ") + SDL_GetError(), LogLevel::Error);
     }
