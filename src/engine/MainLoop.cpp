@@ -1,5 +1,6 @@
 #include "engine/MainLoop.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <clocale>
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 #include <SDL.h>
@@ -172,6 +174,43 @@ private:
 
 }  // namespace
 
+std::string MainLoop::FitToColumns(const std::string& text, std::size_t columns) {
+    const auto isLead = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U; };
+    const auto width = [&isLead](std::string_view part) {
+        return static_cast<std::size_t>(std::ranges::count_if(part, isLead));
+    };
+    std::string fitted;
+    std::size_t used = 0;  // characters on the line being filled
+    const auto breakLine = [&] {
+        fitted += '\n';
+        used = 0;
+    };
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        std::string_view word = std::string_view(text).substr(start, end - start);
+        if (used > 0 && used + 1 + width(word) > columns)
+            breakLine();
+        else if (used > 0) {
+            fitted += ' ';
+            ++used;
+        }
+        while (width(word) > columns - used) {
+            std::size_t cut = 0;
+            for (std::size_t counted = 0; counted < columns - used || !isLead(word[cut]); ++cut) {
+                if (isLead(word[cut])) ++counted;
+            }
+            fitted += word.substr(0, cut);
+            word.remove_prefix(cut);
+            breakLine();
+        }
+        fitted += word;
+        used += width(word);
+        if (end < text.size() && text[end] == '\n') breakLine();
+        start = end + 1;
+    }
+    return fitted;
+}
+
 void MainLoop::ShowError(const std::string& title, const std::string& text) {
     if (const char* record = SDL_getenv("KOLBRIX_MESSAGE_BOXES")) {
         std::ofstream(record, std::ios::app) << title << '\n' << text << "\n\n";
@@ -179,7 +218,10 @@ void MainLoop::ShowError(const std::string& title, const std::string& text) {
     }
     const DrawableLocale drawable;
     const EndsWithTheBox ending;
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0) {
+    // About 700 pixels in the box's font, which fits the narrowest screen the game plays on.
+    constexpr std::size_t kBoxColumns = 100;
+    const std::string fitted = FitToColumns(text, kBoxColumns);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), fitted.c_str(), nullptr) != 0) {
         Log(std::string("cannot show a message box: ") + SDL_GetError(), LogLevel::Error);
     }
 }

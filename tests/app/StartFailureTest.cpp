@@ -1,11 +1,14 @@
 // What the box says when the game cannot go on, cause by cause and language by language.
+#include <algorithm>
 #include <array>
 #include <set>
+#include <sstream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/StartFailure.h"
+#include "engine/MainLoop.h"
 #include "engine/base/Log.h"
 
 namespace kolbrix {
@@ -64,6 +67,30 @@ TEST(StartFailureTest, ASaveThatNoFileGivesBackIsToldAsDamagedAndLeftWhereItIs) 
         EXPECT_THAT(notice.text, HasSubstr(each.damaged)) << each.culture;
         EXPECT_THAT(AdviceOf(notice), HasSubstr(each.leftAsIs)) << each.culture;
         EXPECT_THAT(AdviceOf(notice), Not(HasSubstr(each.disk))) << each.culture;
+    }
+}
+
+// The system's box is as wide as its longest line, and a path or an error from SQLite once took it past the screen.
+TEST(StartFailureTest, TheBoxsLinesAreBrokenToFitItsWidth) {
+    struct Case {
+        const char* text;
+        const char* fitted;
+    };
+    const Case cases[] = {
+        {"one two three four", "one two\nthree four"},
+        {"kept\n\nas it is", "kept\n\nas it is"},
+        {"/a/very/long/path here", "/a/very/lo\nng/path\nhere"},
+        {"dañados são déplacé", "dañados\nsão\ndéplacé"},
+        {"ñññññññññññññ", "ññññññññññ\nñññ"},
+    };
+    for (const Case& each : cases) EXPECT_EQ(MainLoop::FitToColumns(each.text, 10), each.fitted) << each.text;
+
+    const FatalError error(FatalCause::StoreNotWritable, "/saves/" + std::string(150, 'x') + "/preferences.db-wal",
+                           std::string(200, 'y'));
+    const std::string text = DescribeStartFailure(error, "/saves", "fr-FR").text;
+    std::istringstream lines(MainLoop::FitToColumns(text, 100));
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(std::ranges::count_if(line, [](char byte) { return (byte & 0xC0) != 0x80; }), 100) << line;
     }
 }
 
