@@ -91,15 +91,24 @@ std::string FolderOf(const std::string& path) {
     return std::filesystem::path(path).parent_path().string();
 }
 
+// The player is told which file to mend: the store, or its log or its index, which SQLite blames on the store.
+[[noreturn]] void FailUnwritable(const std::string& path, const std::string& message) {
+    const std::string file = UnwritableFileOf(path);
+    const std::string which = file == path ? "" : " (" + file + " cannot be written)";
+    throw FatalError(FatalCause::StoreNotWritable, file, "cannot use " + path + ": " + message + which);
+}
+
 // The player can act on the cause, which is rarely damage once the start has looked at both files.
 [[noreturn]] void FailToOpen(const std::string& path, sqlite3* connection) {
     const int code = connection ? sqlite3_extended_errcode(connection) : SQLITE_NOMEM;
     const std::string message = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(code);
-    throw FatalError(StartCauseOf(code, FolderOf(path)), path, "cannot use " + path + ": " + message);
+    const FatalCause cause = StartCauseOf(code, FolderOf(path));
+    if (cause == FatalCause::StoreNotWritable) FailUnwritable(path, message);
+    throw FatalError(cause, path, "cannot use " + path + ": " + message);
 }
 
 [[noreturn]] void FailReadOnly(const std::string& path) {
-    throw FatalError(FatalCause::StoreNotWritable, path, "cannot use " + path + ": it is read-only");
+    FailUnwritable(path, "it is read-only");
 }
 
 // A file is made whole under this name before it is given its own.
