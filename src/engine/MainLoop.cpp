@@ -1,13 +1,20 @@
 #include "engine/MainLoop.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -111,13 +118,110 @@ std::string MainLoop::UserDataFolder(const std::string& programName) {
     return path.get();
 }
 
+namespace {
+
+// Where the thread that shows the box lists its children, written before any signal can need it.
+std::array<char, 64> boxOwnersChildren{};
+
+/// The system's box is drawn by a child process that the call showing it waits for, through any signal. SDL's own
+/// handlers turn an end asked of the game into a quit for a loop that no longer runs, and the default one would leave
+/// the child's box on the screen. So while it shows, an end asked of the game is passed on to the box's children,
+/// and then ends the game as it would have ended any program. The child inherits this handler, and ends with it.
+extern "C" void EndWithTheBox(int signal) {
+    const int children = open(boxOwnersChildren.data(), O_RDONLY | O_CLOEXEC);
+    if (children >= 0) {
+        std::array<char, 256> text{};
+        pid_t child = 0;
+        for (ssize_t length = 0; (length = read(children, text.data(), text.size())) > 0;) {
+            for (ssize_t at = 0; at < length; ++at) {
+                const char digit = text[static_cast<std::size_t>(at)];
+                if (digit >= '0' && digit <= '9') {
+                    child = child * 10 + (digit - '0');
+                } else if (child > 0) {
+                    kill(child, signal);
+                    child = 0;
+                }
+            }
+        }
+        if (child > 0) kill(child, signal);
+        close(children);
+    }
+    std::signal(signal, SIG_DFL);
+    raise(signal);
+}
+
+/// Ends the game on SIGTERM, SIGINT and SIGHUP, box and all, for as long as it lives.
+class EndsWithTheBox {
+public:
+    EndsWithTheBox() {
+        fmt::format_to_n(boxOwnersChildren.data(), boxOwnersChildren.size() - 1, "/proc/self/task/{}/children",
+                         gettid());
+        struct sigaction ending {};
+        ending.sa_handler = &EndWithTheBox;
+        sigemptyset(&ending.sa_mask);
+        for (std::size_t at = 0; at < kEnds.size(); ++at) sigaction(kEnds[at], &ending, &before_[at]);
+    }
+    ~EndsWithTheBox() {
+        for (std::size_t at = 0; at < kEnds.size(); ++at) sigaction(kEnds[at], &before_[at], nullptr);
+    }
+    EndsWithTheBox(const EndsWithTheBox&) = delete;
+    EndsWithTheBox& operator=(const EndsWithTheBox&) = delete;
+
+private:
+    static constexpr std::array kEnds = {SIGTERM, SIGINT, SIGHUP};
+    std::array<struct sigaction, kEnds.size()> before_{};
+};
+
+}  // namespace
+
+std::string MainLoop::FitToColumns(const std::string& text, std::size_t columns) {
+    const auto isLead = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U; };
+    const auto width = [&isLead](std::string_view part) {
+        return static_cast<std::size_t>(std::ranges::count_if(part, isLead));
+    };
+    std::string fitted;
+    std::size_t used = 0;  // characters on the line being filled
+    const auto breakLine = [&] {
+        fitted += '\n';
+        used = 0;
+    };
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        std::string_view word = std::string_view(text).substr(start, end - start);
+        if (used > 0 && used + 1 + width(word) > columns)
+            breakLine();
+        else if (used > 0) {
+            fitted += ' ';
+            ++used;
+        }
+        while (width(word) > columns - used) {
+            std::size_t cut = 0;
+            for (std::size_t counted = 0; counted < columns - used || !isLead(word[cut]); ++cut) {
+                if (isLead(word[cut])) ++counted;
+            }
+            fitted += word.substr(0, cut);
+            word.remove_prefix(cut);
+            breakLine();
+        }
+        fitted += word;
+        used += width(word);
+        if (end < text.size() && text[end] == '\n') breakLine();
+        start = end + 1;
+    }
+    return fitted;
+}
+
 void MainLoop::ShowError(const std::string& title, const std::string& text) {
     if (const char* record = SDL_getenv("KOLBRIX_MESSAGE_BOXES")) {
         std::ofstream(record, std::ios::app) << title << '\n' << text << "\n\n";
         return;
     }
     const DrawableLocale drawable;
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0) {
+    const EndsWithTheBox ending;
+    // About 700 pixels in the box's font, which fits the narrowest screen the game plays on.
+    constexpr std::size_t kBoxColumns = 100;
+    const std::string fitted = FitToColumns(text, kBoxColumns);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), fitted.c_str(), nullptr) != 0) {
         Log(std::string("cannot show a message box: ") + SDL_GetError(), LogLevel::Error);
     }
 }

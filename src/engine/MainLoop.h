@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/base/Object.h"
@@ -24,6 +25,11 @@ public:
     /// environment names a file in KOLBRIX_MESSAGE_BOXES, the title and the text are added to it instead, so that
     /// tests that start the program need nobody to click.
     static void ShowError(const std::string& title, const std::string& text);
+
+    /// `text` with its lines broken between words, or inside a word longer than a line such as a path, so that none
+    /// holds more than `columns` characters: the system's box is as wide as its longest line, however narrow the
+    /// screen.
+    static std::string FitToColumns(const std::string& text, std::size_t columns);
 
 private:
     void PollEvents();

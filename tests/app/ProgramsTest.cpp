@@ -195,7 +195,7 @@ TEST_F(ProgramsTest, TheWindowTellsWhatStoppedItWhereAndWhatToDoInABoxInTheDevic
          "$DATA/none.json",
          {"The services file cannot be used:\n" + dataFolder.Path() + "/none.json\n", "none.json is missing"}},
         {"LANG=es_MX ./kolbrix --data-dir " + boxes.Path(),
-         {"no se puede abrir", "\n" + boxes.Path() + "\n", "Conserva esos archivos", "preferences.db"}},
+         {"están dañados", "\n" + boxes.Path() + "\n", "Kolbrix no ha movido nada", "preferences.db"}},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR LANG=pt-BR ./kolbrix --data-dir "
          "$DATA",
          {"O Kolbrix parou\n", "Algo fez parar o Kolbrix", dataFolder.Path(), "display"}},
@@ -313,6 +313,18 @@ TEST_F(ProgramsTest, AFaultOfTheStoreOrItsFolderEndsTheStartAtOnceInABoxAndOneOf
     fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(Shell(drive).status, 0);
     EXPECT_EQ(StampOf(copy), StampOf(store)) << "the copy has caught up";
+    // SQLite blames the store for a log or an index that it cannot write, and that is not the player's own to mend
+    // its mode; the box names that file.
+    const std::vector<std::string> othersFiles =
+        asUser.empty() ? std::vector<std::string>{} : std::vector{store + "-wal", store + "-shm"};
+    for (const std::string& file : othersFiles) {
+        fs::remove(file);
+        std::ofstream{file};
+        fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        EXPECT_EQ(Shell(start).status, 1);
+        EXPECT_THAT(TakeBoxes(), HasSubstr("Kolbrix's save cannot be written:\n" + file + "\n"));
+        fs::remove(file);
+    }
     for (const fs::directory_entry& entry : fs::directory_iterator(dataFolder.Path())) {
         EXPECT_THAT(entry.path().string(), testing::Not(HasSubstr(".set-aside-"))) << "nothing is taken for damage";
     }

@@ -1,4 +1,5 @@
 // The real program in a real window, on a virtual display, played with the display's own mouse and keyboard.
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -65,6 +66,39 @@ until window=$(box) && [ -n "$window" ]; do
 done
 xdotool windowfocus --sync "$window" key Return
 wait $pid
+)sh";
+
+/// Starts the game, waits for its box, asks it to end as a system would, and hands back its status once the box has
+/// gone too.
+constexpr std::string_view kEndedInTheBox = R"sh(
+game=$1 data=$2
+shift 2
+"$game" --data-dir "$data" "$@" 2>/dev/null &
+pid=$!
+deadline=$(($(date +%s) + 60))
+box() { xwininfo -root -children | awk '/"Kolbrix stopped"/ { print $1; exit }'; }
+until [ -n "$(box)" ]; do
+    if [ "$(date +%s)" -gt $deadline ] || ! kill -0 $pid; then
+        echo "no box came"
+        kill -KILL $pid
+        exit 99
+    fi
+    sleep 0.3
+done
+kill -TERM $pid
+(sleep 20 && kill -KILL $pid) >/dev/null 2>&1 &
+wait $pid
+status=$?
+tries=0
+while [ -n "$(box)" ]; do
+    tries=$((tries + 1))
+    if [ $tries -gt 20 ]; then
+        echo "the box stayed"
+        exit 98
+    fi
+    sleep 0.25
+done
+exit $status
 )sh";
 
 /// Starts the game with the sound library free to look for a device, and stops it once the log says what it found.
@@ -165,6 +199,28 @@ TEST_F(WindowTest, ASecondCopyIsTurnedAwayInTheSystemsBox) {
     ASSERT_TRUE(WIFEXITED(status)) << written.str();
     EXPECT_EQ(WEXITSTATUS(status), 1) << written.str();
     EXPECT_THAT(written.str(), testing::HasSubstr("another copy of the game is using the data folder"));
+}
+
+// The box is drawn by a process of its own, which a signal to the game once left on the screen, or never reached.
+TEST_F(WindowTest, AnEndAskedWhileTheBoxShowsEndsTheGameAndItsBox) {
+    const TemporaryFolder scratch;
+    const std::string script = scratch.Path() + "/ended.sh";
+    std::ofstream(script) << kEndedInTheBox;
+    std::filesystem::create_directories(scratch.Path() + "/damaged");
+    std::ofstream(scratch.Path() + "/damaged/preferences.db") << std::string(4096, 'x');
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("kolbrix");
+    // One is refused before the window opens, and one after, once the window's library has signals of its own.
+    for (const std::string& start : {scratch.Path() + "/damaged", scratch.Path() + "/fresh --scene Nowhere"}) {
+        const std::string command = fmt::format(
+            "env -u WAYLAND_DISPLAY -u KOLBRIX_MESSAGE_BOXES LC_ALL=C.UTF-8 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none "
+            "xvfb-run -a sh '{}' '{}' {} >'{}/said' 2>&1",
+            script, program.string(), start, scratch.Path());
+        const int status = std::system(command.c_str());
+        std::ostringstream said;
+        said << std::ifstream(scratch.Path() + "/said").rdbuf();
+        ASSERT_TRUE(WIFEXITED(status)) << start;
+        EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM) << start << ": " << said.str();
+    }
 }
 
 TEST_F(WindowTest, WithoutASoundDeviceOnlyTheGamesOwnWarningReachesStandardError) {

@@ -1,5 +1,6 @@
 #include "driver/Driver.h"
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <ranges>
@@ -18,10 +19,12 @@ namespace {
 /// Far from any number that a script would give its own fingers.
 constexpr int kTappingFinger = 1000;
 
-volatile std::sig_atomic_t terminated = 0;
+// The signal may be taken on any of the program's threads, so the flag is an atomic that needs no lock.
+std::atomic<int> terminated = 0;
+static_assert(std::atomic<int>::is_always_lock_free);
 
 void NoteTermination(int /*signal*/) {
-    terminated = 1;
+    terminated.store(1);
 }
 
 Vec2 Flipped(Vec2 point) {
@@ -204,7 +207,7 @@ void Driver::QuitOnTerminate() {
 }
 
 bool Driver::IsTerminated() {
-    return terminated != 0;
+    return terminated.load() != 0;
 }
 
 }  // namespace kolbrix

@@ -1,10 +1,13 @@
 #include <sqlite3.h>
 
+#include "app/App.h"
 #include "core/GameManager.h"
 #include "core/profile/SaveKeeper.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/StoreRepair.h"
 #include "engine/text/Localization.h"
+#include "platform/Platform.h"
+#include "platform/standins/StandIns.h"
 #include "support/ShopTest.h"
 #include "support/TestDisk.h"
 #include "ui/menu/MenuDirector.h"
@@ -181,6 +184,26 @@ TEST_F(UnsavedProgressJourneyTest, WhatAFullDiskHeldBackIsSavedAtOnceWhenThePlay
         EXPECT_EQ(Profile().gems(), gems);
         EXPECT_EQ(GameManager::instance->isSoundOn, isSoundOn);
     }
+}
+
+// Until the fan account answers, the profile is not loaded and only the settings are in memory to lose.
+TEST_F(UnsavedProgressJourneyTest, ASettingThatFailedBeforeTheProfileLoadedIsSavedAtQuit) {
+    LaunchHome();
+    Kill();
+    options.scene = kBootScene;
+    Launch();
+    Platform::Get().standIns.http.conduct = [](const HttpRequest&) { return Conduct{Conduct::Stalls}; };
+    ASSERT_TRUE(WaitFor("labelProgress"));
+    Preferences::Get().FailWrites(true);
+    GameManager::instance->isMusicOn = false;
+    GameManager::instance->ChangeSound();
+    Preferences::Get().FailWrites(false);
+    ASSERT_FALSE(Profile().IsReady());
+    game->Quit();
+
+    options.scene = kSplashScene;
+    LaunchHome();
+    EXPECT_FALSE(GameManager::instance->isMusicOn);
 }
 
 TEST_F(UnsavedProgressJourneyTest, ASettingChangedOnAFullDiskIsSavedWhenThereIsRoom) {

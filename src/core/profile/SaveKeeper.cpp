@@ -40,7 +40,7 @@ void SaveKeeper::OnEnable() {
 }
 
 void SaveKeeper::OnWriteFailed(WriteFailure cause) {
-    isBehind_ = true;
+    settingsBehind_ = profileBehind_ = true;
     const auto index = static_cast<std::size_t>(cause);
     if (!told_[index]) {
         told_.set(index);
@@ -56,11 +56,15 @@ void SaveKeeper::OnAppPause(bool pause) {
 }
 
 void SaveKeeper::SaveWhatIsBehind() {
+    // The settings are stored only when they change, so the one that failed is in memory alone, whether or not the
+    // profile has been loaded yet.
+    if (settingsBehind_ && GameManager::instance) {
+        settingsBehind_ = false;
+        GameManager::instance->SaveSettings();
+    }
     const auto& profile = PlayerManager::instance;
-    if (!isBehind_ || !profile || !profile->IsReady()) return;
-    isBehind_ = false;
-    // The settings are stored only when they change, so the one that failed is in memory alone.
-    if (GameManager::instance) GameManager::instance->SaveSettings();
+    if (!profileBehind_ || !profile || !profile->IsReady()) return;
+    profileBehind_ = false;
     // A profile that may not be saved yet has nothing in memory to lose, and a failed save casts again.
     if (!profile->dataManager->CanSave()) return;
     if (profile->dataManager->SaveData()) Log("The profile is saved again");
@@ -68,7 +72,7 @@ void SaveKeeper::SaveWhatIsBehind() {
 
 Routine SaveKeeper::CatchUp() {
     isCatchingUp_ = true;
-    while (isBehind_) {
+    while (IsBehind()) {
         // Real time, so that a paused game still catches up.
         co_await RealSeconds(kRetrySeconds);
         SaveWhatIsBehind();

@@ -18,7 +18,7 @@ public:
     static constexpr float kRetrySeconds = 5;
 
     /// The store has been emptied on purpose: what could not be written then is not to be written back.
-    void Forget() { isBehind_ = false; }
+    void Forget() { settingsBehind_ = profileBehind_ = false; }
 
 protected:
     void Awake() override { ClaimInstance(); }
@@ -29,14 +29,17 @@ private:
 
     void OnWriteFailed(WriteFailure cause);
     void OnAppPause(bool pause);
-    /// Saves the settings and the profile once, when a write has failed since they were last saved.
+    /// Saves the settings and the profile once, when a write has failed since they were last saved. The profile waits
+    /// until it is ready, and stays behind until then.
     void SaveWhatIsBehind();
+    bool IsBehind() const { return settingsBehind_ || profileBehind_; }
     /// Tries `SaveWhatIsBehind` every few seconds until one save goes through.
     Routine CatchUp();
     /// Shows the notices in turn, each when no other message and no match is on screen.
     Routine Tell();
 
-    bool isBehind_ = false;
+    bool settingsBehind_ = false;
+    bool profileBehind_ = false;
     bool isCatchingUp_ = false;
     bool isTelling_ = false;
     std::bitset<Preferences::kWriteFailures> told_;

@@ -99,8 +99,8 @@ const Placement* Stage::HitTest(const std::vector<Placement>& placements, Vec2 s
         }
         return nullptr;
     };
-    // The button whose part is the topmost shown under the point, which takes the tap unless the point turns out to be
-    // on another button's own rectangle: a badge may reach over the neighbours, but never take their taps.
+    // The button whose part is the topmost shown under the point takes the tap, over whatever lies beneath: a badge
+    // drawn over the neighbour's edge is the badge's. What a part does not show, or its masks cut off, reaches nothing.
     const Placement* partsButton = nullptr;
     for (const Placement& placement : placements | std::views::reverse) {
         if (!placement.takesPointers) continue;
@@ -112,9 +112,7 @@ const Placement* Stage::HitTest(const std::vector<Placement>& placements, Vec2 s
             continue;
         }
         if (!placement.Holds(screenPoint, placement.rect)) continue;
-        if (!partsButton || partsButton == &placement) return &placement;
-        const bool isAnotherButton = handler->TakesTapsOnItsParts() && !partsButton->node->IsWithin(*placement.node);
-        return isAnotherButton ? &placement : partsButton;
+        return partsButton ? partsButton : &placement;
     }
     return partsButton;
 }

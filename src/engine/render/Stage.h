@@ -39,8 +39,8 @@ public:
     const std::vector<Placement>& Collect();
 
     /// The topmost node of `placements` with a pointer handler under a screen point, or the button whose part is shown
-    /// topmost there; null when there is none. A part takes its button's taps only where it shows something, and never
-    /// on another button's own rectangle.
+    /// topmost there; null when there is none. A part takes its button's taps only where it shows something, within
+    /// its masks: what the player sees on top is what the finger reaches.
     static const Placement* HitTest(const std::vector<Placement>& placements, Vec2 screenPoint);
 
     /// Cast at the end of each frame with what is to be seen.

@@ -17,6 +17,9 @@
 namespace kolbrix {
 namespace {
 
+// SQLite's extended result codes add detail to the primary code in the higher bits.
+constexpr int kPrimaryCode = 0xff;
+
 // Long enough to sit out someone looking at the file with a database tool.
 constexpr int kBusyTimeoutMilliseconds = 250;
 // At start nothing is lost by waiting, and a program that merely reads the save has the time to let go of it, as the
@@ -91,15 +94,24 @@ std::string FolderOf(const std::string& path) {
     return std::filesystem::path(path).parent_path().string();
 }
 
+// The player is told which file to mend: the store, or its log or its index, which SQLite blames on the store.
+[[noreturn]] void FailUnwritable(const std::string& path, const std::string& message) {
+    const std::string file = UnwritableFileOf(path);
+    const std::string which = file == path ? "" : " (" + file + " cannot be written)";
+    throw FatalError(FatalCause::StoreNotWritable, file, "cannot use " + path + ": " + message + which);
+}
+
 // The player can act on the cause, which is rarely damage once the start has looked at both files.
 [[noreturn]] void FailToOpen(const std::string& path, sqlite3* connection) {
     const int code = connection ? sqlite3_extended_errcode(connection) : SQLITE_NOMEM;
     const std::string message = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(code);
-    throw FatalError(StartCauseOf(code, FolderOf(path)), path, "cannot use " + path + ": " + message);
+    const FatalCause cause = StartCauseOf(code, FolderOf(path));
+    if (cause == FatalCause::StoreNotWritable) FailUnwritable(path, message);
+    throw FatalError(cause, path, "cannot use " + path + ": " + message);
 }
 
 [[noreturn]] void FailReadOnly(const std::string& path) {
-    throw FatalError(FatalCause::StoreNotWritable, path, "cannot use " + path + ": it is read-only");
+    FailUnwritable(path, "it is read-only");
 }
 
 // A file is made whole under this name before it is given its own.
@@ -140,7 +152,6 @@ Connection Open(const std::string& path) {
     if (status != SQLITE_OK) FailToOpen(path, opened);
     if (sqlite3_db_readonly(opened, "main") == 1) FailReadOnly(path);
     if (!AddRowsDigest(opened)) FailToOpen(path, opened);
-    sqlite3_busy_timeout(opened, kStartBusyTimeoutMilliseconds);
     return connection;
 }
 
@@ -163,6 +174,7 @@ struct Preferences::Database {
           connection(Open(path)),
           copyHeld(heldBack),
           checkpointer({path, copyPath}) {
+        SetBusyTimeout(kStartBusyTimeoutMilliseconds);
         if (!copyHeld) MakeIfMissing(copyPath, Tables("main"));
         if (!SetUpSchema("main") || !Execute(kFirstStamp) || (!copyHeld && !AttachCopy())) {
             FailToOpen(path, connection.get());
@@ -199,12 +211,26 @@ struct Preferences::Database {
         return true;
     }
 
-    /// Lets go of the copy's file, which has been moved aside: as it is no longer where it was, SQLite neither
-    /// checkpoints its log nor removes it.
-    void DetachCopy() {
+    /// Lets go of the copy's file, which may have been moved aside: as it is then no longer where it was, SQLite
+    /// neither checkpoints its log nor removes it. Answers whether SQLite let go of it; where it did not, the copy
+    /// stays attached with what writes it.
+    bool DetachCopy() {
+        if (!Execute(fmt::format("DETACH DATABASE {}", kCopy))) {
+            Log("cannot let go of the copy of the preferences: " + std::string(sqlite3_errmsg(connection.get())),
+                LogLevel::Warning);
+            return false;
+        }
+        hasCopy = false;
         for (Statement* statement : {&copyErase, &copyTake, &copyStamp}) statement->reset();
-        hasCopy = !Execute(fmt::format("DETACH DATABASE {}", kCopy));
         checkpointer.Reopen(1);
+        return true;
+    }
+
+    /// The wait for another program's lock on either file, kept so that the copy's half, which waits for none, can put
+    /// back whatever wait was set before it.
+    void SetBusyTimeout(int milliseconds) {
+        busyTimeout = milliseconds;
+        sqlite3_busy_timeout(connection.get(), milliseconds);
     }
 
     bool CanWriteCopy() const { return hasCopy && copyStamp; }
@@ -239,7 +265,7 @@ struct Preferences::Database {
         } else if (hasCopy) {
             DetachCopy();
         }
-        sqlite3_busy_timeout(connection.get(), kBusyTimeoutMilliseconds);
+        sqlite3_busy_timeout(connection.get(), busyTimeout);
         return outcome;
     }
 
@@ -269,7 +295,7 @@ struct Preferences::Database {
             outcome = {sqlite3_extended_errcode(connection.get()), sqlite3_errmsg(connection.get())};
             if (sqlite3_get_autocommit(connection.get()) == 0) Execute("ROLLBACK");
         }
-        sqlite3_busy_timeout(connection.get(), kBusyTimeoutMilliseconds);
+        sqlite3_busy_timeout(connection.get(), busyTimeout);
         return outcome;
     }
 
@@ -329,6 +355,8 @@ struct Preferences::Database {
     Statement stamp{nullptr, sqlite3_finalize};
     /// The machine held the copy back, and it is not attached until a write can reach it.
     bool copyHeld;
+    /// How long the connection waits for another program's lock, outside the copy's half.
+    int busyTimeout = kStartBusyTimeoutMilliseconds;
     /// Whether the copy is attached; its statements are prepared only once it is set up too.
     bool hasCopy = false;
     Statement copyErase{nullptr, sqlite3_finalize};
@@ -355,7 +383,7 @@ Preferences::Preferences(const std::string& dataFolder) : lock_(dataFolder) {
     }
     // Failing to note it only costs the message, and the store itself is sound.
     if (!repair.rebuild && repair.tellFrom) Apply({{kRestoredKey, *repair.tellFrom}});
-    sqlite3_busy_timeout(database_->connection.get(), kBusyTimeoutMilliseconds);
+    database_->SetBusyTimeout(kBusyTimeoutMilliseconds);
 }
 
 void Preferences::Restore(const std::optional<std::string>& tellFrom) {
@@ -511,7 +539,11 @@ bool Preferences::Write(const Change& change) {
 void Preferences::WriteCopy() {
     const std::vector<std::string> written = std::exchange(written_, {});
     Database& database = *database_;
-    const auto logFailure = [](const Database::Outcome& outcome) {
+    // Once for each cause until the copy catches up: a copy held or read-only for the whole run fails every save.
+    const auto logFailure = [this](const Database::Outcome& outcome) {
+        const int cause = outcome.code & kPrimaryCode;
+        if (std::ranges::find(copyFailuresLogged_, cause) != copyFailuresLogged_.end()) return;
+        copyFailuresLogged_.push_back(cause);
         Log("cannot write the copy of the preferences: " + outcome.message + "; the store holds the save",
             LogLevel::Warning);
     };
@@ -528,6 +560,8 @@ void Preferences::WriteCopy() {
                                                                   : Database::Outcome{SQLITE_CANTOPEN, "it is missing"};
         if (outcome.code == SQLITE_OK) {
             copyBehind_ = false;
+            if (!copyFailuresLogged_.empty()) Log("the copy of the preferences holds the save again");
+            copyFailuresLogged_.clear();
             return;
         }
         copyBehind_ = true;
@@ -539,15 +573,22 @@ void Preferences::WriteCopy() {
 }
 
 bool Preferences::RenewCopy() {
+    // Trying again with every save would set aside, each time, the copy that the last try made: the copy stays behind
+    // instead, and the next start writes it.
+    if (renewalFailed_) return false;
+    renewalFailed_ = true;
     Database& database = *database_;
     try {
         if (database.hasCopy) {
             SetAsideAll(database.copyPath);
-            database.DetachCopy();
+            if (!database.DetachCopy()) return false;
         }
         // What a failed renewal left at its name is tried as it is.
         MakeIfMissing(database.copyPath, Tables("main"));
-        if (database.AttachCopy()) return true;
+        if (database.AttachCopy()) {
+            renewalFailed_ = false;
+            return true;
+        }
         Log("cannot attach a new copy of the preferences: " + std::string(sqlite3_errmsg(database.connection.get())),
             LogLevel::Warning);
     } catch (const FatalError& error) {

@@ -91,7 +91,7 @@ private:
     /// leaves the copy behind; it is no failure of the write.
     void WriteCopy();
     /// Sets the copy aside, if there is one, and attaches a new one in its place for `WriteCopy` to fill. Answers
-    /// whether there is a copy to write now.
+    /// whether there is a copy to write now. After one renewal that fails, it tries no more in the run.
     bool RenewCopy();
     bool Checked(bool succeeded);
     /// Logs the failure and tells it, and returns false.
@@ -107,6 +107,10 @@ private:
     bool transactionFailed_ = false;
     /// The copy does not hold what the store does, and is to be written afresh from it.
     bool copyBehind_ = false;
+    /// The causes of the copy's failures that have been logged since it last held the save, each by its primary code.
+    std::vector<int> copyFailuresLogged_;
+    /// A renewal of the copy failed in this run, and is not tried again.
+    bool renewalFailed_ = false;
     /// The keys that the transaction under way has written, for the copy's half to take from the store.
     std::vector<std::string> written_;
     /// Reported in place of SQLite's own code while writes are refused on purpose.

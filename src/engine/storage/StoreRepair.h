@@ -8,7 +8,8 @@ namespace kolbrix {
 
 /// The store's file in the data folder.
 inline constexpr const char* kStoreFile = "preferences.db";
-/// Its second copy, written in the same transactions, so that damage to the first file cannot reach it.
+/// Its second copy, written in a transaction of its own after each of the store's, so that damage to the first file
+/// cannot reach it.
 inline constexpr const char* kStoreCopyFile = "preferences-copy.db";
 
 /// What the store needs before it is used, found by looking at its two files while nothing else has them open.

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <memory>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <openssl/evp.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace kolbrix {
 namespace {
@@ -121,6 +123,17 @@ FatalCause StartCauseOf(int resultCode, const std::string& folder) {
         }
         default: return FatalCause::StoreDamaged;
     }
+}
+
+std::string UnwritableFileOf(const std::string& path) {
+    for (const std::string& file : {path, path + "-wal", path + "-shm"}) {
+        std::error_code error;
+        if (!std::filesystem::exists(file, error)) continue;
+        const int descriptor = open(file.c_str(), O_RDWR | O_CLOEXEC);
+        if (descriptor < 0) return file;
+        close(descriptor);
+    }
+    return path;
 }
 
 }  // namespace kolbrix

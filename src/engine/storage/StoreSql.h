@@ -45,4 +45,8 @@ std::string RowsDigestOf(std::string_view schema);
 /// space is looked at, as a full disk often shows as an I/O error.
 FatalCause StartCauseOf(int resultCode, const std::string& folder);
 
+/// Which file keeps the store at `path` from being written: SQLite calls the store read-only where its log or its
+/// index is, so the first of the three that is there and does not open for writing, or `path` where each of them does.
+std::string UnwritableFileOf(const std::string& path);
+
 }  // namespace kolbrix

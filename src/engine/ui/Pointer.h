@@ -20,8 +20,8 @@ class PointerHandler {
 public:
     /// False for what only stops taps, or is switched off.
     virtual bool Reacts() const { return true; }
-    /// True for a button: a tap where something under its node shows, a badge or an icon beyond its own rectangle
-    /// too, is a tap on it, unless it lands on another button's own rectangle.
+    /// True for a button: a tap where something under its node shows on top, a badge or an icon beyond its own
+    /// rectangle too, is a tap on it, even where that part is drawn over a neighbour.
     virtual bool TakesTapsOnItsParts() const { return false; }
 
     virtual void OnPointerDown(const Pointer& /*pointer*/) {}

@@ -155,6 +155,32 @@ TEST_F(StorageTest, AWriteTheStoreKeptStandsWhenTheCopysHalfFailsAndTheCopyCatch
     EXPECT_EQ(Ask(kSequence, kCopy), Ask(kSequence));
 }
 
+// A copy that cannot be written fails every save of the run, which would fill the log.
+TEST_F(StorageTest, EachCauseOfTheCopysFailuresIsLoggedOnceUntilTheCopyHoldsTheSaveAgain) {
+    TestDisk::Install();
+    Relaunch();
+    const auto warningsOverThreeSaves = [] {
+        testing::internal::CaptureStderr();
+        for (const int gems : {1, 2, 3}) EXPECT_TRUE(Preferences::Get().SetInt("gems", gems));
+        const std::string logged = testing::internal::GetCapturedStderr();
+        std::size_t count = 0;
+        for (auto at = logged.find("cannot write the copy"); at != std::string::npos;
+             at = logged.find("cannot write the copy", at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    TestDisk::FailLog("preferences-copy.db", SQLITE_FULL);
+    EXPECT_EQ(warningsOverThreeSaves(), 1);
+    TestDisk::FailLog("preferences-copy.db", SQLITE_IOERR_WRITE);
+    EXPECT_EQ(warningsOverThreeSaves(), 1) << "another cause";
+    TestDisk::Heal();
+    EXPECT_EQ(warningsOverThreeSaves(), 0);
+    TestDisk::FailLog("preferences-copy.db", SQLITE_FULL);
+    EXPECT_EQ(warningsOverThreeSaves(), 1) << "the copy had caught up in between";
+    TestDisk::Heal();
+}
+
 // Whatever stops the copy's half before it commits, the save is made: the store holds it, and the copy is made whole
 // from the store, at once when it was damaged, or by the first save after another program has let go of it.
 TEST_F(StorageTest, ASaveIsMadeWhateverStopsTheCopysHalfAndTheCopyCatchesUp) {
