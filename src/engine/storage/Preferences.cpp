@@ -17,9 +17,6 @@
 namespace kolbrix {
 namespace {
 
-// SQLite's extended result codes add detail to the primary code in the higher bits.
-constexpr int kPrimaryCode = 0xff;
-
 // Long enough to sit out someone looking at the file with a database tool.
 constexpr int kBusyTimeoutMilliseconds = 250;
 // At start nothing is lost by waiting, and a program that merely reads the save has the time to let go of it, as the
