@@ -192,6 +192,17 @@ bool ReadContent(sqlite3* database, Look& look) {
         look.fault = "its table of preferences lacks a key or a value";
         return false;
     }
+    // The stamp has had these since there was a copy; only the digest came later.
+    if (hasStamp &&
+        !EachRow(database,
+                 "SELECT count(*) FROM pragma_table_info('stamp') WHERE name IN ('store', 'sequence', 'saved')", look,
+                 [&](sqlite3_stmt* row) { columns = sqlite3_column_int(row, 0); })) {
+        return false;
+    }
+    if (hasStamp && columns != 3) {
+        look.fault = "its stamp lacks its store, its count or its time";
+        return false;
+    }
     if (hasStamp &&
         !EachRow(database, "SELECT * FROM stamp", look, [&](sqlite3_stmt* row) { look.stamp = StampOf(row); })) {
         return false;

@@ -738,7 +738,7 @@ TEST_F(StoreRepairTest, WhatALookAtTheMachineLeftGoesAndAFolderNamedLikeItStays)
 
 // Every stamped file has held the table of the save since it was made: a file that lost it has lost the save, and is
 // no new player's.
-TEST_F(StoreRepairTest, AFileWithoutTheTableOfTheSaveIsDamaged) {
+TEST_F(StoreRepairTest, AFileThatLostATableOrAColumnOfTheSaveIsDamaged) {
     const struct {
         const char* file;
         const char* sql;
@@ -750,6 +750,10 @@ TEST_F(StoreRepairTest, AFileWithoutTheTableOfTheSaveIsDamaged) {
         {kStoreFile, "ALTER TABLE preferences RENAME COLUMN value TO v", false, Pair::Progress},
         {kStoreCopyFile, "DROP TABLE preferences", false, Pair::Progress},
         {kStoreCopyFile, "DROP TABLE preferences", true, Pair::Refused},
+        {kStoreFile, "ALTER TABLE stamp RENAME COLUMN saved TO sawed", false, Pair::Progress},
+        {kStoreCopyFile, "ALTER TABLE stamp RENAME COLUMN sequence TO s", false, Pair::Progress},
+        {kStoreCopyFile, "ALTER TABLE stamp RENAME COLUMN store TO s", false, Pair::Progress},
+        {kStoreCopyFile, "ALTER TABLE stamp RENAME COLUMN saved TO sawed", true, Pair::Refused},
     };
     for (const auto& [file, sql, storeRemoved, outcome] : kCases) {
         SCOPED_TRACE(std::string(file) + ": " + sql + (storeRemoved ? ", no store" : ""));
