@@ -465,6 +465,22 @@ bool HasForeignLog(const std::string& path, const Look& look) {
     return own && (!look.stamp || look.stamp->store != *own);
 }
 
+/// Whether a program other than this one has the file open now. Each connection keeps a shared lock on one byte of the
+/// file's index for as long as it has the file open in WAL mode, and may write the log at any moment.
+bool AnotherProgramHasOpen(const std::string& path) {
+    constexpr off_t kOpenConnectionsByte = 128;
+    const int index = open((path + "-shm").c_str(), O_RDONLY | O_CLOEXEC);
+    if (index < 0) return false;
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = kOpenConnectionsByte;
+    lock.l_len = 1;
+    const bool open = fcntl(index, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    close(index);
+    return open;
+}
+
 /// One of the two files on its own. A log that is no file cannot be the file's own. A log that spoils
 /// the file, or that brings another store's id, goes, and the file is judged as it is without it; a log that the file
 /// is no better without is the file's own, damaged with it, and goes with the file.
@@ -487,6 +503,14 @@ Verdict JudgeFile(const std::string& path) {
     const bool wholeButUnwritable = verdict.Is(Kind::Damaged) && verdict.look.unwritable;
     if (verdict.Is(Kind::Held) || !HasLog(path) || ((verdict.Is(Kind::Sound) || wholeButUnwritable) && !foreign)) {
         return verdict;
+    }
+    // What the log holds then is another program's doing, and the log is in its use: it is not this start's to move.
+    if (AnotherProgramHasOpen(path)) {
+        return {.kind = Kind::Held,
+                .look = verdict.look,
+                .why = "another program has it open and has written to it",
+                .cause = FatalCause::StoreInUse,
+                .place = path};
     }
     Verdict without = Judge(path, Inspect(path, /*withLog=*/false));
     without.logGoes = true;

@@ -11,6 +11,8 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/base/Log.h"
 #include "engine/storage/Preferences.h"
@@ -481,6 +483,44 @@ TEST_F(StoreRepairTest, NoStoreAndACopyThatAnotherProgramWritesAreToldAsInUseWit
     EXPECT_TRUE(Read(PathOf(kStoreCopyFile)) == copy) << "untouched";
     Relaunch();
     ExpectProgress();
+}
+
+// Another program that has the store open and has changed it through the log: the log is that program's to write, and
+// is neither taken for damage nor moved under it.
+TEST_F(StoreRepairTest, AStoreThatAnotherProgramHasOpenAndChangedIsToldAsInUseAndLeftAlone) {
+    SaveProgressAndClose();
+    int changed[2];
+    int done[2];
+    ASSERT_EQ(pipe(changed), 0);
+    ASSERT_EQ(pipe(done), 0);
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        close(changed[0]);
+        close(done[1]);
+        sqlite3* database = nullptr;
+        sqlite3_open(PathOf(kStoreFile).c_str(), &database);
+        const int status =
+            sqlite3_exec(database, "UPDATE preferences SET value = 7 WHERE key = 'gold'", nullptr, nullptr, nullptr);
+        const char said = status == SQLITE_OK ? 'y' : 'n';
+        char heard = 0;
+        if (write(changed[1], &said, 1) != 1 || read(done[0], &heard, 1) < 0) _exit(1);
+        _exit(0);
+    }
+    close(changed[1]);
+    close(done[0]);
+    char said = 0;
+    ASSERT_EQ(read(changed[0], &said, 1), 1);
+    ASSERT_EQ(said, 'y');
+    Relaunch();
+    EXPECT_EQ(CauseOfStart(), FatalCause::StoreInUse);
+    engine.reset();
+    EXPECT_THAT(SetAside(), testing::IsEmpty());
+    EXPECT_TRUE(fs::exists(PathOf(std::string(kStoreFile) + "-wal")));
+    close(done[1]);
+    int status = 0;
+    waitpid(other, &status, 0);
+    close(changed[0]);
 }
 
 // A program that lets go of the store within the start's wait does not stop it.
