@@ -17,16 +17,21 @@ namespace {
 
 constexpr int kSaves = 1001;
 
-// All that a caller waits for: building the record, its JSON, the write to disk, and queueing the upload.
-void SaveFullProfile(benchmark::State& state) {
-    const TemporaryFolder dataFolder;
-    Engine engine(EngineOptions{.dataFolder = dataFolder.Path()});
+// A loaded profile with everything in it, in the engine's data folder.
+void LoadFullProfile(Engine& engine) {
     Node& scene = Service<Scenes>().Root().AddChild("Scene");
     AddServiceManagers(scene);
     AddProfile(scene);
     Services::instance->GetURl();
     while (!Profile().IsReady()) engine.RunFrame(1.0 / 30);
     FillProfile();
+}
+
+// All that a caller waits for: building the record, its JSON, the write to disk, and queueing the upload.
+void SaveFullProfile(benchmark::State& state) {
+    const TemporaryFolder dataFolder;
+    Engine engine(EngineOptions{.dataFolder = dataFolder.Path()});
+    LoadFullProfile(engine);
 
     for ([[maybe_unused]] auto run : state) {
         std::vector<double> seconds;
@@ -54,12 +59,7 @@ void OpenFullProfileStore(benchmark::State& state) {
     const TemporaryFolder dataFolder;
     {
         Engine engine(EngineOptions{.dataFolder = dataFolder.Path()});
-        Node& scene = Service<Scenes>().Root().AddChild("Scene");
-        AddServiceManagers(scene);
-        AddProfile(scene);
-        Services::instance->GetURl();
-        while (!Profile().IsReady()) engine.RunFrame(1.0 / 30);
-        FillProfile();
+        LoadFullProfile(engine);
         if (!Profile().dataManager->SaveData()) return state.SkipWithError("the profile was not saved");
     }
     const TemporaryFolder elsewhere;

@@ -21,6 +21,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/text/Unicode.h"
 
 namespace kolbrix {
 namespace {
@@ -175,40 +176,34 @@ private:
 }  // namespace
 
 std::string MainLoop::FitToColumns(const std::string& text, std::size_t columns) {
-    const auto isLead = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U; };
-    const auto width = [&isLead](std::string_view part) {
-        return static_cast<std::size_t>(std::ranges::count_if(part, isLead));
-    };
-    std::string fitted;
+    const std::u32string characters = DecodeUtf8(text);
+    std::u32string fitted;
     std::size_t used = 0;  // characters on the line being filled
     const auto breakLine = [&] {
-        fitted += '\n';
+        fitted += U'\n';
         used = 0;
     };
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
-        std::string_view word = std::string_view(text).substr(start, end - start);
-        if (used > 0 && used + 1 + width(word) > columns)
+    for (std::size_t start = 0; start <= characters.size();) {
+        const std::size_t end = std::min(characters.find_first_of(U" \n", start), characters.size());
+        std::u32string_view word = std::u32string_view(characters).substr(start, end - start);
+        if (used > 0 && used + 1 + word.size() > columns) {
             breakLine();
-        else if (used > 0) {
-            fitted += ' ';
+        } else if (used > 0) {
+            fitted += U' ';
             ++used;
         }
-        while (width(word) > columns - used) {
-            std::size_t cut = 0;
-            for (std::size_t counted = 0; counted < columns - used || !isLead(word[cut]); ++cut) {
-                if (isLead(word[cut])) ++counted;
-            }
-            fitted += word.substr(0, cut);
-            word.remove_prefix(cut);
+        // A word longer than the line, such as a path, is cut where the line ends.
+        while (word.size() > columns - used) {
+            fitted += word.substr(0, columns - used);
+            word.remove_prefix(columns - used);
             breakLine();
         }
         fitted += word;
-        used += width(word);
-        if (end < text.size() && text[end] == '\n') breakLine();
+        used += word.size();
+        if (end < characters.size() && characters[end] == U'\n') breakLine();
         start = end + 1;
     }
-    return fitted;
+    return EncodeUtf8(fitted);
 }
 
 void MainLoop::ShowError(const std::string& title, const std::string& text) {
